@@ -1,0 +1,689 @@
+#include "platform/Controls.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+
+int MouseButtonCodeOf(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= vbLeftButton;
+    if (buttons & Qt::RightButton)
+        code |= vbRightButton;
+    if (buttons & Qt::MiddleButton)
+        code |= vbMiddleButton;
+    return code;
+}
+
+int ShiftCodeOf(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= vbShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        code |= vbCtrlMask;
+    if (modifiers & Qt::AltModifier)
+        code |= vbAltMask;
+    return code;
+}
+
+int KeyCodeOf(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: break;
+    }
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key;
+    return key & 0xFFFF;
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent)
+    : VbControl<QLabel>(parent)
+{
+    setAlignment(LeftJustify);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (m_autoSize)
+        fitToText();
+}
+
+void Label::setAlignment(Alignment alignment)
+{
+    m_alignment = alignment;
+    Qt::Alignment a = Qt::AlignTop;
+    switch (alignment) {
+    case LeftJustify: a |= Qt::AlignLeft; break;
+    case RightJustify: a |= Qt::AlignRight; break;
+    case Center: a |= Qt::AlignHCenter; break;
+    }
+    QLabel::setAlignment(a);
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    if (autoSize)
+        fitToText();
+}
+
+void Label::setWordWrap(bool wrap)
+{
+    QLabel::setWordWrap(wrap);
+}
+
+void Label::setBackStyle(int style)
+{
+    setAutoFillBackground(style == 1);
+}
+
+void Label::fitToText()
+{
+    const QFontMetrics metrics(font());
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int newWidth = PixelsToTwips(widest + 1);
+    const int newHeight = PixelsToTwips(metrics.height() * int(lines.size()));
+    int newLeft = m_left;
+    if (m_alignment == RightJustify)
+        newLeft = m_left + m_width - newWidth;
+    else if (m_alignment == Center)
+        newLeft = m_left + (m_width - newWidth) / 2;
+    Move(newLeft, m_top, newWidth, newHeight);
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    VbControl<QLabel>::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && Click)
+        Click();
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(QWidget* parent)
+    : VbControl<QPushButton>(parent)
+{
+    setAutoDefault(false);
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent)
+    : VbControl<QPlainTextEdit>(parent)
+{
+    setMultiLine(false);
+    viewport()->setMouseTracking(true);
+    // The selection stays visible when the box loses the focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (Change)
+            Change();
+    });
+}
+
+int TextBox::toInternal(const QString& plain, int vbPosition)
+{
+    int vb = 0;
+    int i = 0;
+    for (; i < plain.size() && vb < vbPosition; ++i)
+        vb += plain.at(i) == QLatin1Char('\n') ? 2 : 1;
+    return i;
+}
+
+int TextBox::toVb(const QString& plain, int internalPosition)
+{
+    int vb = 0;
+    for (int i = 0; i < internalPosition && i < plain.size(); ++i)
+        vb += plain.at(i) == QLatin1Char('\n') ? 2 : 1;
+    return vb;
+}
+
+QString TextBox::Text() const
+{
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+void TextBox::setText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(t);
+}
+
+int TextBox::SelStart() const
+{
+    const QTextCursor c = textCursor();
+    return toVb(toPlainText(), c.selectionStart());
+}
+
+void TextBox::setSelStart(int position)
+{
+    const QString plain = toPlainText();
+    QTextCursor c = textCursor();
+    c.setPosition(toInternal(plain, qMax(0, position)));
+    setTextCursor(c);
+}
+
+int TextBox::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    const QString plain = toPlainText();
+    return toVb(plain, c.selectionEnd()) - toVb(plain, c.selectionStart());
+}
+
+void TextBox::setSelLength(int length)
+{
+    const QString plain = toPlainText();
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    const int endVb = toVb(plain, start) + qMax(0, length);
+    c.setPosition(start);
+    c.setPosition(toInternal(plain, endVb), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString TextBox::SelText() const
+{
+    QString t = textCursor().selectedText();
+    t.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return t;
+}
+
+void TextBox::setSelText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    textCursor().insertText(t);
+}
+
+void TextBox::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (!multiLine) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void TextBox::setScrollBars(int bars)
+{
+    setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (bars & 1)
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    int keyCode = KeyCodeOf(e);
+    if (KeyDown) {
+        KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
+        if (keyCode == 0)
+            return;
+    }
+    const QString typed = e->text();
+    int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
+    if (keyCode == vbKeyReturn)
+        keyAscii = 13;
+    if (keyAscii != 0 && KeyPress) {
+        KeyPress(keyAscii);
+        if (keyAscii == 0)
+            return;
+    }
+    const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (lineBreak && !m_multiLine) {
+        e->ignore();
+        return;
+    }
+    if (m_maxLength > 0 && !typed.isEmpty() && typed.at(0).isPrint() && toPlainText().size() >= m_maxLength
+        && !textCursor().hasSelection())
+        return;
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* e)
+{
+    int keyCode = KeyCodeOf(e);
+    if (KeyUp)
+        KeyUp(keyCode, ShiftCodeOf(e->modifiers()));
+    QPlainTextEdit::keyReleaseEvent(e);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    if (GotFocus)
+        GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    if (LostFocus)
+        LostFocus();
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText())
+        return;
+    QString t = source->text();
+    if (!m_multiLine) {
+        t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    }
+    textCursor().insertText(t);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent, int style)
+    : VbControl<QComboBox>(parent)
+{
+    setEditable(style == 0);
+    // Typed text is never added to the list.
+    setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(this, &QComboBox::activated, this, [this](int) {
+        if (Click)
+            Click();
+    });
+    QObject::connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
+        if (Change)
+            Change();
+    });
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    const QSignalBlocker block(this);
+    const int before = currentIndex();
+    if (index < 0 || index >= count())
+        addItem(item);
+    else
+        insertItem(index, item);
+    // Adding never selects an entry.
+    setCurrentIndex(before);
+    if (before < 0 && isEditable())
+        setEditText(QString());
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    const QSignalBlocker block(this);
+    removeItem(index);
+}
+
+void ComboBox::Clear()
+{
+    const QSignalBlocker block(this);
+    clear();
+}
+
+QString ComboBox::List(int index) const
+{
+    return itemText(index);
+}
+
+void ComboBox::setListIndex(int index)
+{
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index >= -1 && index < count() ? index : -1);
+    }
+    if (Click)
+        Click();
+}
+
+QString ComboBox::Text() const
+{
+    return currentText();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (isEditable()) {
+        setEditText(text);
+        return;
+    }
+    const int found = findText(text, Qt::MatchExactly);
+    if (found >= 0)
+        setListIndex(found);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e)
+{
+    int keyCode = KeyCodeOf(e);
+    if (KeyDown) {
+        KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
+        if (keyCode == 0)
+            return;
+    }
+    const QString typed = e->text();
+    int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
+    if (keyCode == vbKeyReturn)
+        keyAscii = 13;
+    if (keyAscii != 0 && KeyPress) {
+        KeyPress(keyAscii);
+        if (keyAscii == 0)
+            return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent)
+    : VbControl<QListWidget>(parent)
+{
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_settingIndex && Click)
+            Click();
+    });
+}
+
+void ListBox::AddItem(const QString& item, int index)
+{
+    const QSignalBlocker block(this);
+    if (index < 0 || index >= count())
+        addItem(item);
+    else
+        insertItem(index, item);
+}
+
+void ListBox::RemoveItem(int index)
+{
+    const QSignalBlocker block(this);
+    delete takeItem(index);
+}
+
+void ListBox::Clear()
+{
+    const QSignalBlocker block(this);
+    clear();
+}
+
+QString ListBox::List(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setListIndex(int index)
+{
+    m_settingIndex = true;
+    setCurrentRow(index >= -1 && index < count() ? index : -1);
+    m_settingIndex = false;
+    if (Click)
+        Click();
+}
+
+QString ListBox::Text() const
+{
+    return List(currentRow());
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(QObject* parent, int interval, bool enabled)
+    : QObject(parent)
+    , m_enabled(enabled)
+    , m_interval(interval)
+{
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_enabled && m_interval > 0 && onTimer)
+            onTimer();
+    });
+    apply();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    apply();
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    if (milliseconds == m_interval)
+        return;
+    m_interval = milliseconds;
+    m_timer.stop();
+    apply();
+}
+
+void Timer::apply()
+{
+    if (m_enabled && m_interval > 0) {
+        if (!m_timer.isActive())
+            m_timer.start(m_interval);
+    } else {
+        m_timer.stop();
+    }
+}
+
+// ---------------------------------------------------------------- ProgressBar
+
+ProgressBar::ProgressBar(QWidget* parent)
+    : VbControl<QProgressBar>(parent)
+{
+    setRange(0, 100);
+    QProgressBar::setValue(0);
+    setTextVisible(false);
+}
+
+void ProgressBar::setValue(int value)
+{
+    QProgressBar::setValue(qBound(minimum(), value, maximum()));
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(QWidget* parent)
+    : VbControl<QLabel>(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    if (!m_stretch && !picture.isNull())
+        Move(m_left, m_top, PixelsToTwips(picture.width()), PixelsToTwips(picture.height()));
+    refresh();
+}
+
+void Image::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    refresh();
+}
+
+void Image::mousePressEvent(QMouseEvent* e)
+{
+    VbControl<QLabel>::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && Click)
+        Click();
+}
+
+void Image::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    if (m_stretch)
+        refresh();
+}
+
+void Image::refresh()
+{
+    if (m_picture.isNull()) {
+        clear();
+        return;
+    }
+    if (m_stretch)
+        setPixmap(m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        setPixmap(m_picture);
+}
+
+// ---------------------------------------------------------------- Shape
+
+Shape::Shape(QWidget* parent)
+    : VbControl<QWidget>(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setShape(Kind kind)
+{
+    m_kind = kind;
+    update();
+}
+
+void Shape::setBorderColor(quint32 bbggrr)
+{
+    m_border = bbggrr;
+    update();
+}
+
+void Shape::setBorderWidth(int pixels)
+{
+    m_borderWidth = pixels;
+    update();
+}
+
+void Shape::setFillColor(quint32 bbggrr)
+{
+    m_fill = bbggrr;
+    update();
+}
+
+void Shape::setFillStyle(int style)
+{
+    m_fillStyle = style;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(VbColor(m_border));
+    pen.setWidth(m_borderWidth);
+    painter.setPen(m_borderWidth > 0 ? pen : QPen(Qt::NoPen));
+    painter.setBrush(m_fillStyle == 0 ? QBrush(VbColor(m_fill)) : QBrush(Qt::NoBrush));
+    QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_kind == Square || m_kind == Circle || m_kind == RoundedSquare) {
+        const double side = qMin(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    switch (m_kind) {
+    case Oval:
+    case Circle: painter.drawEllipse(r); break;
+    case RoundedRectangle:
+    case RoundedSquare: painter.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
+    default: painter.drawRect(r); break;
+    }
+}
+
+// ---------------------------------------------------------------- OptionButton, CheckBox
+
+OptionButton::OptionButton(QWidget* parent)
+    : VbControl<QRadioButton>(parent)
+{
+    QObject::connect(this, &QRadioButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+void OptionButton::setValue(bool value)
+{
+    {
+        const QSignalBlocker block(this);
+        setChecked(value);
+    }
+    if (value && Click)
+        Click();
+}
+
+CheckBox::CheckBox(QWidget* parent)
+    : VbControl<QCheckBox>(parent)
+{
+    QObject::connect(this, &QCheckBox::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+int CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int value)
+{
+    if (value == Value())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setCheckState(value == 1 ? Qt::Checked : (value == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
+    }
+    if (Click)
+        Click();
+}
+
+// ---------------------------------------------------------------- VScrollBar
+
+VScrollBar::VScrollBar(QWidget* parent)
+    : VbControl<QScrollBar>(parent)
+{
+    setOrientation(Qt::Vertical);
+    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int) {
+        if (Change)
+            Change();
+    });
+}

@@ -1,0 +1,397 @@
+#pragma once
+
+// Controls with the semantics the windows are written against: geometry in twips,
+// colours as &HBBGGRR, events as plain callbacks named after the event, and the
+// behaviours the windows rely on (a text box that counts a line break as CR LF,
+// lists whose ListIndex set from code runs Click, timers with Enabled/Interval).
+
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+
+// Mouse buttons and shift state as the event handlers receive them.
+enum MouseButtonCode : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum ShiftCode : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+int MouseButtonCodeOf(Qt::MouseButtons buttons);
+int ShiftCodeOf(Qt::KeyboardModifiers modifiers);
+
+// Key codes of the keys the windows test.
+enum KeyCodeConstant : int { vbKeyBack = 8, vbKeyReturn = 13, vbKeyEscape = 27, vbKeySpace = 32 };
+int KeyCodeOf(const QKeyEvent* event);
+
+using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+
+// Twips geometry and the events every visible control shares.
+template <class Widget>
+class VbControl : public Widget {
+public:
+    explicit VbControl(QWidget* parent = nullptr)
+        : Widget(parent)
+    {
+        this->setMouseTracking(true);
+    }
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    MouseHandler MouseDown;
+    MouseHandler MouseMove;
+    MouseHandler MouseUp;
+
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void setLeft(int twips) { Move(twips, m_top, m_width, m_height); }
+    void setTop(int twips) { Move(m_left, twips, m_width, m_height); }
+    void setWidth(int twips) { Move(m_left, m_top, twips, m_height); }
+    void setHeight(int twips) { Move(m_left, m_top, m_width, twips); }
+
+    // Moves the control; a negative width or height keeps the current one.
+    void Move(int left, int top, int width = -1, int height = -1)
+    {
+        m_left = left;
+        m_top = top;
+        if (width >= 0)
+            m_width = width;
+        if (height >= 0)
+            m_height = height;
+        this->setGeometry(TwipsToPixels(m_left), TwipsToPixels(m_top), TwipsToPixels(m_width),
+                          TwipsToPixels(m_height));
+    }
+
+    // The control's own visibility, whether or not its window is shown.
+    bool Visible() const { return !this->isHidden(); }
+    bool Enabled() const { return this->isEnabled(); }
+
+    // Moves the focus here; false when the control cannot take it (disabled, hidden,
+    // or its window not shown), where the original toolkit raised an error.
+    bool SetFocus()
+    {
+        if (!this->isEnabled() || this->isHidden() || !this->window()->isVisible())
+            return false;
+        this->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+    void setForeColor(quint32 bbggrr)
+    {
+        QPalette p = this->palette();
+        p.setColor(QPalette::WindowText, VbColor(bbggrr));
+        p.setColor(QPalette::ButtonText, VbColor(bbggrr));
+        p.setColor(QPalette::Text, VbColor(bbggrr));
+        this->setPalette(p);
+        m_foreColor = bbggrr;
+    }
+    quint32 ForeColor() const { return m_foreColor; }
+
+    void setBackColor(quint32 bbggrr)
+    {
+        QPalette p = this->palette();
+        p.setColor(QPalette::Window, VbColor(bbggrr));
+        p.setColor(QPalette::Base, VbColor(bbggrr));
+        p.setColor(QPalette::Button, VbColor(bbggrr));
+        this->setPalette(p);
+        this->setAutoFillBackground(true);
+        m_backColor = bbggrr;
+    }
+    quint32 BackColor() const { return m_backColor; }
+
+    void setFont(const QString& family, double points, bool bold = false, bool underline = false)
+    {
+        QFont f(family);
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        f.setUnderline(underline);
+        Widget::setFont(f);
+    }
+    bool FontBold() const { return this->font().bold(); }
+    void setFontBold(bool bold)
+    {
+        QFont f = this->font();
+        f.setBold(bold);
+        Widget::setFont(f);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        Widget::mousePressEvent(e);
+        if (MouseDown)
+            MouseDown(MouseButtonCodeOf(e->button()), ShiftCodeOf(e->modifiers()), twipsX(e), twipsY(e));
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        Widget::mouseReleaseEvent(e);
+        if (MouseUp)
+            MouseUp(MouseButtonCodeOf(e->button()), ShiftCodeOf(e->modifiers()), twipsX(e), twipsY(e));
+        e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Widget::mouseMoveEvent(e);
+        if (MouseMove)
+            MouseMove(MouseButtonCodeOf(e->buttons()), ShiftCodeOf(e->modifiers()), twipsX(e), twipsY(e));
+        // Mouse moves over a control never reach the window beneath.
+        e->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        Widget::mouseDoubleClickEvent(e);
+        if (DblClick)
+            DblClick();
+        e->accept();
+    }
+
+    static float twipsX(const QMouseEvent* e) { return float(e->position().x() * TwipsPerPixel); }
+    static float twipsY(const QMouseEvent* e) { return float(e->position().y() * TwipsPerPixel); }
+
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    quint32 m_foreColor = 0;
+    quint32 m_backColor = 0xFFFFFF;
+};
+
+// A label. AutoSize labels size to their text and keep the edge their alignment anchors.
+class Label : public VbControl<QLabel> {
+public:
+    enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
+
+    explicit Label(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption);
+    void setAlignment(Alignment alignment);
+    Alignment TextAlignment() const { return m_alignment; }
+    void setAutoSize(bool autoSize);
+    bool AutoSize() const { return m_autoSize; }
+    void setWordWrap(bool wrap);
+    // BackStyle 0: transparent; 1: opaque in BackColor.
+    void setBackStyle(int style);
+
+private:
+    void fitToText();
+    void mousePressEvent(QMouseEvent* e) override;
+
+    Alignment m_alignment = LeftJustify;
+    bool m_autoSize = false;
+};
+
+class CommandButton : public VbControl<QPushButton> {
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+// A text box whose Text, SelStart, SelLength and SelText count a line break as CR LF.
+class TextBox : public VbControl<QPlainTextEdit> {
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    std::function<void()> Change;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyCode, int shift)> KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+    QString Text() const;
+    void setText(const QString& text);
+    int SelStart() const;
+    void setSelStart(int position);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString& text);
+
+    // Single-line boxes take no line breaks from the keyboard.
+    void setMultiLine(bool multiLine);
+    bool MultiLine() const { return m_multiLine; }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool Locked() const { return isReadOnly(); }
+    void setMaxLength(int length) { m_maxLength = length; }
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    void setScrollBars(int bars);
+
+    // Position of a CR LF count in the widget's own text (line breaks one unit).
+    static int toInternal(const QString& plain, int vbPosition);
+    static int toVb(const QString& plain, int internalPosition);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool m_multiLine = false;
+    int m_maxLength = 0;
+    bool m_settingText = false;
+};
+
+// Behaviour shared by combo boxes and list boxes: an index set from code runs Click,
+// also when it does not change.
+class ComboBox : public VbControl<QComboBox> {
+public:
+    // Style 0: editable drop-down; 2: drop-down list without typing.
+    explicit ComboBox(QWidget* parent = nullptr, int style = 2);
+
+    std::function<void()> Change;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyAscii)> KeyPress;
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int index);
+    QString Text() const;
+    void setText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class ListBox : public VbControl<QListWidget> {
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int index);
+    QString Text() const;
+
+private:
+    bool m_settingIndex = false;
+};
+
+// A timer. Interval 0 never fires; enabling a running timer does not restart it.
+class Timer : public QObject {
+public:
+    explicit Timer(QObject* parent = nullptr, int interval = 0, bool enabled = false);
+
+    std::function<void()> onTimer;
+
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    int Interval() const { return m_interval; }
+    void setInterval(int milliseconds);
+
+private:
+    void apply();
+
+    QTimer m_timer;
+    bool m_enabled = false;
+    int m_interval = 0;
+};
+
+class ProgressBar : public VbControl<QProgressBar> {
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    int Value() const { return value(); }
+    void setMin(int min) { setMinimum(min); }
+    void setMax(int max) { setMaximum(max); }
+    // Values outside Min..Max are clamped.
+    void setValue(int value);
+};
+
+// A picture. Without Stretch it takes the picture's own size.
+class Image : public VbControl<QLabel> {
+public:
+    explicit Image(QWidget* parent = nullptr);
+    QPixmap Picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+    void setStretch(bool stretch);
+    bool Stretch() const { return m_stretch; }
+
+private:
+    void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void refresh();
+
+    QPixmap m_picture;
+    bool m_stretch = false;
+};
+
+// A drawn shape: rectangle, square, oval, circle, rounded rectangle or rounded square.
+class Shape : public VbControl<QWidget> {
+public:
+    enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+
+    explicit Shape(QWidget* parent = nullptr);
+    void setShape(Kind kind);
+    Kind ShapeKind() const { return m_kind; }
+    void setBorderColor(quint32 bbggrr);
+    void setBorderWidth(int pixels);
+    // FillStyle 0 solid, 1 transparent.
+    void setFillColor(quint32 bbggrr);
+    void setFillStyle(int style);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Kind m_kind = Rectangle;
+    quint32 m_border = 0;
+    int m_borderWidth = 1;
+    quint32 m_fill = 0;
+    int m_fillStyle = 1;
+};
+
+class OptionButton : public VbControl<QRadioButton> {
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    bool Value() const { return isChecked(); }
+    // Selecting from code runs Click, as a click does.
+    void setValue(bool value);
+};
+
+class CheckBox : public VbControl<QCheckBox> {
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    // 0 unchecked, 1 checked, 2 grey.
+    int Value() const;
+    // A change from code runs Click, as a click does.
+    void setValue(int value);
+};
+
+class VScrollBar : public VbControl<QScrollBar> {
+public:
+    explicit VScrollBar(QWidget* parent = nullptr);
+    std::function<void()> Change;
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    int Value() const { return value(); }
+    void setMin(int v) { setMinimum(v); }
+    void setMax(int v) { setMaximum(v); }
+    void setValue(int v) { QScrollBar::setValue(v); }
+};

@@ -1,0 +1,258 @@
+#include "platform/Form.h"
+
+#include "platform/Journal.h"
+#include "platform/Windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWindow>
+
+Form::Form(const QString& name)
+    : QWidget(nullptr, Qt::Window)
+    , m_name(name)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    QFont f(QStringLiteral("Microsoft Sans Serif"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    qApp->installEventFilter(this);
+}
+
+Form::~Form()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+double Form::frameWidthTwips() const
+{
+    if (const QWindow* w = windowHandle()) {
+        const QMargins m = w->frameMargins();
+        return PixelsToTwips(m.left() + m.right());
+    }
+    return 0;
+}
+
+double Form::frameHeightTwips() const
+{
+    if (const QWindow* w = windowHandle()) {
+        const QMargins m = w->frameMargins();
+        return PixelsToTwips(m.top() + m.bottom());
+    }
+    return 0;
+}
+
+double Form::Width() const
+{
+    return m_clientWidth + frameWidthTwips();
+}
+
+double Form::Height() const
+{
+    return m_clientHeight + frameHeightTwips();
+}
+
+void Form::Move(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    if (width >= 0)
+        m_clientWidth = qMax(0.0, width - frameWidthTwips());
+    if (height >= 0)
+        m_clientHeight = qMax(0.0, height - frameHeightTwips());
+    Journal(QStringLiteral("Move %1 %2 %3 %4 %5")
+                .arg(m_name)
+                .arg(m_left)
+                .arg(m_top)
+                .arg(Width())
+                .arg(Height()));
+    applyGeometry();
+}
+
+void Form::setClientSize(double widthTwips, double heightTwips)
+{
+    m_clientWidth = widthTwips;
+    m_clientHeight = heightTwips;
+    applyGeometry();
+}
+
+void Form::applyGeometry()
+{
+    resize(TwipsToPixels(m_clientWidth), TwipsToPixels(m_clientHeight));
+    move(TwipsToPixels(m_left), TwipsToPixels(m_top));
+}
+
+void Form::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+}
+
+void Form::Show(Form* owner)
+{
+    if (owner && !Windows::IsUnloading(owner)) {
+        if (!windowHandle())
+            create();
+        if (owner->windowHandle() || (owner->create(), owner->windowHandle()))
+            windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    Journal(QStringLiteral("Show ") + m_name);
+    applyGeometry();
+    show();
+    raise();
+}
+
+void Form::ShowModal(Form* owner)
+{
+    QPointer<Form> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    Show(owner);
+    if (!self || Windows::IsUnloading(this))
+        return;
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!self || Windows::IsUnloading(self))
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+}
+
+void Form::Hide()
+{
+    Journal(QStringLiteral("Hide ") + m_name);
+    hide();
+}
+
+bool Form::SetFocus()
+{
+    if (isHidden() || !isEnabled())
+        return false;
+    Journal(QStringLiteral("Focus ") + m_name);
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Form::setBackColor(quint32 bbggrr)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, VbColor(bbggrr));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::setBorderStyle(int style)
+{
+    const bool visible = isVisible();
+    if (style == 0)
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (visible)
+        show();
+}
+
+void Form::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (!m_picture.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    // A close by the window manager goes through the window's unload, which may refuse it.
+    e->ignore();
+    if (!Windows::IsUnloading(this))
+        Windows::Unload(this);
+}
+
+bool Form::dispatchKey(QKeyEvent* e, bool press)
+{
+    int keyCode = KeyCodeOf(e);
+    if (press) {
+        Form_KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
+        if (keyCode == 0)
+            return true;
+        const QString typed = e->text();
+        int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
+        if (keyCode == vbKeyReturn)
+            keyAscii = 13;
+        if (keyCode == vbKeyEscape)
+            keyAscii = 27;
+        if (keyAscii != 0) {
+            Form_KeyPress(keyAscii);
+            if (keyAscii == 0)
+                return true;
+        }
+        return false;
+    }
+    Form_KeyUp(keyCode, ShiftCodeOf(e->modifiers()));
+    return keyCode == 0;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!KeyPreview || m_inPreview)
+        return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget == this || widget->window() != this)
+        return false;
+    // The window sees the key before the control that has the focus.
+    m_inPreview = true;
+    m_previewed = event;
+    const bool swallowed = dispatchKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    m_inPreview = false;
+    return swallowed;
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    // A key the window has already previewed and its control passed on.
+    if (e == m_previewed) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (!dispatchKey(e, true))
+        QWidget::keyPressEvent(e);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e == m_previewed) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    if (!dispatchKey(e, false))
+        QWidget::keyReleaseEvent(e);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e)
+{
+    Form_MouseMove(MouseButtonCodeOf(e->buttons()), ShiftCodeOf(e->modifiers()),
+                   float(e->position().x() * TwipsPerPixel), float(e->position().y() * TwipsPerPixel));
+}
+
+void Form::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        Form_Click();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// A window of the program. Geometry is in twips: Left and Top place the outer frame,
+// Width and Height are the outer size (client area plus the window manager's frame).
+// Every window exists once and is reached through the registry (Windows.h).
+class Form : public QWidget {
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    QString Name() const { return m_name; }
+
+    double Left() const { return m_left; }
+    double Top() const { return m_top; }
+    double Width() const;
+    double Height() const;
+    double ScaleWidth() const { return m_clientWidth; }
+    double ScaleHeight() const { return m_clientHeight; }
+    void setLeft(double twips) { Move(twips, m_top); }
+    void setTop(double twips) { Move(m_left, twips); }
+    void setWidth(double twips) { Move(m_left, m_top, twips); }
+    void setHeight(double twips) { Move(m_left, m_top, -1, twips); }
+    // Moves the window; a negative width or height keeps the current one.
+    void Move(double left, double top, double width = -1, double height = -1);
+    // Sets the client area, as the window is designed.
+    void setClientSize(double widthTwips, double heightTwips);
+
+    bool Visible() const { return !isHidden(); }
+    void setVisible(bool visible) override;
+    // Shows the window modeless; an owner keeps it above that window.
+    void Show(Form* owner = nullptr);
+    // Shows the window modally with its owner; returns when the window has been unloaded.
+    void ShowModal(Form* owner);
+    void Hide();
+    // Gives the window the focus; false when it cannot take it.
+    bool SetFocus();
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    void setBackColor(quint32 bbggrr);
+    // BorderStyle 0: no border and no title bar; any other value: a normal frame.
+    void setBorderStyle(int style);
+    QPixmap Picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+    // With KeyPreview the window sees key events before its controls.
+    bool KeyPreview = false;
+
+    // Events of the window; a handler left as it is does nothing.
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int& Cancel) {}
+    virtual void Form_KeyDown(int& KeyCode, int Shift) {}
+    virtual void Form_KeyUp(int& KeyCode, int Shift) {}
+    virtual void Form_KeyPress(int& KeyAscii) {}
+    virtual void Form_MouseMove(int Button, int Shift, float X, float Y) {}
+    virtual void Form_Click() {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyGeometry();
+    double frameWidthTwips() const;
+    double frameHeightTwips() const;
+    bool dispatchKey(QKeyEvent* e, bool press);
+
+    QString m_name;
+    double m_left = 0;
+    double m_top = 0;
+    double m_clientWidth = 0;
+    double m_clientHeight = 0;
+    QPixmap m_picture;
+    bool m_inPreview = false;
+    const QEvent* m_previewed = nullptr;
+};

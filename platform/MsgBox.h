@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Style codes and answers of the message box, as the program's windows use them.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbYesNo = 4,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+};
+
+enum MsgBoxAnswer : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// Shows a modal box and returns the button pressed.
+int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// Tests answer every box through a responder; an empty function restores the real boxes.
+using MsgBoxResponder = std::function<int(const QString& text, int style, const QString& title)>;
+void SetMsgBoxResponder(MsgBoxResponder responder);

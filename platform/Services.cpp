@@ -1,0 +1,86 @@
+#include "platform/Services.h"
+
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QScreen>
+#include <QTimeZone>
+
+namespace {
+
+bool fontShowsChinese()
+{
+    // Passes when an installed font covers the character 时 (U+65F6).
+    const QChar probe(0x65F6);
+    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    for (const QString& family : families) {
+        QRawFont raw = QRawFont::fromFont(QFont(family), QFontDatabase::SimplifiedChinese);
+        if (raw.isValid() && raw.supportsCharacter(probe))
+            return true;
+    }
+    return false;
+}
+
+PlatformServices realServices()
+{
+    PlatformServices s;
+    s.screenSizeTwips = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize px = screen ? screen->size() : QSize(1024, 768);
+        return QSize(PixelsToTwips(px.width()), PixelsToTwips(px.height()));
+    };
+    s.twipsPerPixelY = [] { return TwipsPerPixel; };
+    s.now = [] { return QDateTime::currentDateTime(); };
+    s.timeZone = [] { return SystemTimeZone(QDateTime::currentDateTime()); };
+    s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    s.setClipboardText = [](const QString& text) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(text);
+    };
+    s.displayCheck = [] { return fontShowsChinese(); };
+    s.quit = [] { QCoreApplication::quit(); };
+    s.applicationFolder = [] { return QCoreApplication::applicationDirPath(); };
+    return s;
+}
+
+} // namespace
+
+PlatformServices& Platform()
+{
+    static PlatformServices services = realServices();
+    return services;
+}
+
+void ResetPlatformServices()
+{
+    Platform() = realServices();
+}
+
+TimeZoneInformation SystemTimeZone(const QDateTime& at)
+{
+    TimeZoneInformation info;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid()) {
+        info.Result = -1;
+        return info;
+    }
+    const int standardOffset = zone.standardTimeOffset(at);
+    info.Bias = -standardOffset / 60;
+    info.StandardBias = 0;
+    info.StandardName = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName).left(31);
+    info.DaylightName = zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName).left(31);
+    if (!zone.hasDaylightTime()) {
+        info.Result = 0;
+        return info;
+    }
+    info.DaylightBias = -zone.daylightTimeOffset(at) / 60;
+    if (info.DaylightBias == 0)
+        info.DaylightBias = -60;
+    info.Result = zone.isDaylightTime(at) ? 2 : 1;
+    return info;
+}
