@@ -1,0 +1,26 @@
+#pragma once
+
+// The learner's progress: the lesson and task reached, kept in "Study.zem" in the
+// program folder as two little-endian 16-bit integers.
+
+#include <QString>
+#include <functional>
+
+// The progress file's path.
+QString ProgressFilePath();
+
+// Reads ProgressLesson and ProgressTask from the progress file, without creating it.
+// Missing bytes read as 0; a lesson of 0 becomes 1, and then a task of 0 becomes 1.
+void ReadProgress();
+
+// Moves the progress on by one task (after task 7 to the next lesson), writes it and
+// refreshes the lesson chooser's task rows. A failed write is reported and the
+// progress is kept in memory.
+void AdvanceProgress();
+
+// A task counts only when it is the one the learner has reached.
+bool FrontierTask();
+
+// The lesson chooser registers how its task rows are refreshed while it is loaded,
+// and clears it (an empty function) when it unloads.
+void SetLessonRowsRefresher(std::function<void()> refresher);
