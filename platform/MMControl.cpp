@@ -1,0 +1,188 @@
+#include "platform/MMControl.h"
+
+#include "platform/MediaBackend.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <utility>
+
+MMControl::MMControl(QObject* parent)
+    : QObject(parent)
+    , m_backend(CreateMediaBackend(*this))
+{
+    m_backend->Ended = [this](quint64 token, int code) { playEnded(token, code); };
+}
+
+MMControl::~MMControl()
+{
+    if (m_playing)
+        m_backend->stop();
+    m_backend->close();
+}
+
+void MMControl::Command(const QString& command)
+{
+    const bool notify = std::exchange(m_notify, false);
+    m_wait = false;
+    m_error = mmErrorNone;
+    m_backend->commandIssued({ command, m_fileName, m_deviceType, notify, m_from, m_to });
+    ++m_generation;
+
+    const QString name = command.trimmed().toLower();
+    if (name == QLatin1String("open")) {
+        open();
+        report(notify, m_open ? mciSuccessful : mciFailure);
+    } else if (name == QLatin1String("play")) {
+        play();
+        if (m_error != mmErrorNone)
+            report(notify, mciFailure);
+        else if (m_playing)
+            m_playReport = notify ? std::optional<quint64>(m_generation) : std::nullopt;
+        else
+            report(notify, mciSuccessful); // a play of no length has ended already
+    } else if (name == QLatin1String("prev")) {
+        interruptPlay(mciAborted);
+        m_position = 0;
+        report(notify, mciSuccessful);
+    } else if (name == QLatin1String("stop")) {
+        interruptPlay(mciAborted);
+        report(notify, mciSuccessful);
+    } else if (name == QLatin1String("close")) {
+        interruptPlay(mciAborted);
+        if (m_open)
+            m_backend->close();
+        m_open = false;
+        m_length = 0;
+        m_position = 0;
+        m_from.reset();
+        m_to.reset();
+        report(notify, mciSuccessful);
+    } else {
+        m_error = mmErrorUnknownCommand;
+        report(notify, mciFailure);
+    }
+}
+
+void MMControl::open()
+{
+    interruptPlay(mciAborted);
+    if (m_open)
+        m_backend->close();
+    m_open = false;
+    m_length = 0;
+    m_position = 0;
+    m_from.reset();
+    m_to.reset();
+
+    qint32 length = 0;
+    int error = mmErrorNone;
+    if (m_fileName.isEmpty()) {
+        m_error = mmErrorFileNotFound;
+        return;
+    }
+    if (!m_backend->open(m_fileName, length, error)) {
+        m_error = error != mmErrorNone ? error : mmErrorCannotDecode;
+        return;
+    }
+    m_open = true;
+    m_length = qMax(length, 0);
+}
+
+// Starts the play; leaves m_error set when it cannot start. A play of no length ends
+// at once, without reaching the backend.
+void MMControl::play()
+{
+    const std::optional<qint32> from = std::exchange(m_from, std::nullopt);
+    const std::optional<qint32> to = std::exchange(m_to, std::nullopt);
+    if (!m_open) {
+        m_error = mmErrorNotOpen;
+        return;
+    }
+    const qint32 start = from.value_or(m_playing ? m_backend->position() : m_position);
+    const qint32 end = to.value_or(m_length);
+    if (start < 0 || end > m_length || start > end) {
+        m_error = mmErrorOutOfRange;
+        return;
+    }
+    interruptPlay(mciSuperseded);
+    m_position = start;
+    if (start == end)
+        return;
+    m_playing = true;
+    m_playToken = m_generation;
+    m_playTo = end;
+    m_backend->play(start, end, m_playToken);
+}
+
+// Ends the running play before its end; a play that asked for a report gets code.
+void MMControl::interruptPlay(int code)
+{
+    if (!m_playing)
+        return;
+    m_position = m_backend->position();
+    m_backend->stop();
+    m_playing = false;
+    if (m_playReport)
+        queueCompletion(code, *std::exchange(m_playReport, std::nullopt));
+}
+
+void MMControl::report(bool notify, int code)
+{
+    if (notify)
+        queueCompletion(code, m_generation);
+}
+
+void MMControl::playEnded(quint64 token, int code)
+{
+    if (!m_playing || token != m_playToken)
+        return;
+    m_playing = false;
+    m_position = code == mciSuccessful ? m_playTo : m_backend->position();
+    if (m_playReport)
+        queueCompletion(code, *std::exchange(m_playReport, std::nullopt));
+}
+
+void MMControl::queueCompletion(int code, quint64 generation)
+{
+    m_completions.append({ code, generation });
+    if (m_deliveryPosted)
+        return;
+    m_deliveryPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_deliveryPosted = false;
+            deliverCompletions();
+        },
+        Qt::QueuedConnection);
+}
+
+void MMControl::deliverCompletions()
+{
+    // Completions queued by the handlers themselves wait for the next turn of the loop.
+    QList<Completion> due = std::exchange(m_completions, {});
+    QPointer<MMControl> alive(this);
+    for (qsizetype i = 0; i < due.size(); ++i) {
+        const Completion c = due[i];
+        if (c.code == mciSuccessful && c.generation != m_generation)
+            continue;
+        if (!Done)
+            continue;
+        const auto done = Done; // the handler may replace Done or unload the window that owns this control
+        done(c.code);
+        if (!alive)
+            return;
+    }
+}
+
+qint32 MMControl::Position() const
+{
+    return m_playing ? m_backend->position() : m_position;
+}
+
+int MMControl::Mode() const
+{
+    if (!m_open)
+        return mciModeNotOpen;
+    return m_playing ? mciModePlay : mciModeStop;
+}
