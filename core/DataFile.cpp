@@ -1,0 +1,111 @@
+#include "core/DataFile.h"
+
+#include "core/Module1.h"
+#include "core/SubstitutionTables.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cmath>
+
+namespace
+{
+
+constexpr int RecordSize = 6;
+
+void reportCorrupted(const QString& path)
+{
+    MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" is corrupted!"), vbExclamation,
+        QStringLiteral("Warning"));
+}
+
+qint16 fieldAt(const uchar* record, int offset)
+{
+    return qFromLittleEndian<qint16>(record + offset);
+}
+
+bool fitsInt16(int sum)
+{
+    return sum >= -32768 && sum <= 32767;
+}
+
+} // namespace
+
+void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines)
+{
+    FileLines.clear();
+    FileLineCount = 0;
+
+    // Course files are never created: a missing file only counts as empty when its folder exists.
+    const QString resolved = ResolvePath(path);
+    const QFileInfo info(resolved);
+    if (!info.exists() && !info.isSymLink()) {
+        if (!FolderExists(info.path()))
+            reportCorrupted(path);
+        return;
+    }
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportCorrupted(path);
+        return;
+    }
+    const QByteArray bytes = file.readAll(); // a failed read keeps what was read
+    file.close();
+
+    const qsizetype records = bytes.size() / RecordSize;
+    if (records == 0)
+        return;
+
+    const SubstitutionTable table = TableForTag(tag);
+    const qint16 lastLine = maxLines > 0 ? maxLines : MaxCount;
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    QString pending;
+    qint16 previousCode = 0;
+    int previousResult = 0;
+
+    for (qsizetype i = 0; i < records; ++i) {
+        const uchar* record = data + i * RecordSize;
+        const qint16 flag = fieldAt(record, 0);
+        const int sum = int(fieldAt(record, 2)) + int(fieldAt(record, 4));
+        int result;
+        if (flag < 0) {
+            // An enciphered sum that does not fit looks the last good code up again.
+            if (fitsInt16(sum))
+                previousCode = qint16(sum);
+            result = table ? table(previousCode) : 0;
+        } else {
+            // A plain sum that does not fit repeats the previous record's result.
+            result = fitsInt16(sum) ? sum : previousResult;
+        }
+
+        switch (result) {
+        case 0: {
+            Randomize();
+            const int blanks = qBound(0, int(std::floor(Rnd() * 100)), 99);
+            pending.resize(pending.size() + blanks, QLatin1Char(' '));
+            break;
+        }
+        case 10:
+            FileLines.append(pending);
+            ++FileLineCount;
+            pending.clear();
+            if (FileLineCount >= lastLine)
+                return;
+            break;
+        case 13:
+            break;
+        default:
+            pending.append(QChar(char16_t(result < 0 ? result + 65536 : result)));
+            break;
+        }
+        previousResult = result;
+    }
+
+    if (!pending.isEmpty()) {
+        FileLines.append(pending);
+        ++FileLineCount;
+    }
+}

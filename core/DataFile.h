@@ -1,0 +1,13 @@
+#pragma once
+
+// The reader of the enciphered course files (".zem"): 6-byte records of three
+// little-endian 16-bit integers (Flag, PartA, PartB), one record per character.
+
+#include <QString>
+#include <QtGlobal>
+
+// Decodes the file into FileLines / FileLineCount (core/Module1.h). maxLines > 0 stops
+// after that many lines. The file is only read: a missing file in an existing folder
+// gives no lines and no message; a missing folder or a file that cannot be opened gives
+// the "Warning" box once. At most 32,767 lines are kept.
+void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines);
