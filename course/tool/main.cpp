@@ -1,0 +1,115 @@
+// coursemaker: writes and checks the enciphered course files.
+//   coursemaker encode --tag TAG IN.txt OUT.zem   UTF-8 text to a course file
+//   coursemaker decode --tag TAG IN.zem           the file's lines, as the program reads them
+#include "core/DataFile.h"
+#include "core/Module1.h"
+#include "core/SubstitutionTables.h"
+#include "course/maker/DataFileEncoder.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <cstdio>
+
+namespace
+{
+
+const char* const Usage = "usage: coursemaker encode --tag TAG IN.txt OUT.zem | coursemaker decode --tag TAG IN.zem";
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "coursemaker: %s\n", message.toUtf8().constData());
+    return 1;
+}
+
+// The same text and tag give the same splits, so course builds are reproducible.
+quint32 seedFor(const QByteArray& bytes, const QString& tag)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : tag.toUtf8() + bytes) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+int encode(const QString& tag, const QString& inPath, const QString& outPath)
+{
+    QFile in(ResolvePath(inPath));
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(inPath, in.errorString()));
+    QByteArray bytes = in.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return fail(QStringLiteral("%1 is not UTF-8 text").arg(inPath));
+
+    MakerRandom random(seedFor(bytes, tag));
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
+    out.write(EncodeDataFile(text, tag, random));
+    if (!out.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
+    return 0;
+}
+
+int decode(const QString& tag, const QString& inPath)
+{
+    // The reader reads a missing file as empty; here it is an error.
+    if (!FileExists(inPath))
+        return fail(QStringLiteral("cannot read %1: no such file").arg(inPath));
+    QString boxText;
+    SetMsgBoxResponder([&boxText](const QString& text, int, const QString&) {
+        boxText = text;
+        return int(vbOK);
+    });
+    ReadDataFile(inPath, tag, 0);
+    SetMsgBoxResponder({});
+    if (!boxText.isEmpty())
+        return fail(boxText);
+
+    QByteArray out;
+    for (const QString& line : FileLines)
+        out += line.toUtf8() + '\n';
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail(QStringLiteral("cannot write the output"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+
+    QString command;
+    QString tag;
+    QStringList files;
+    bool tagGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--tag")) {
+            if (i + 1 >= args.size())
+                return fail(QString::fromLatin1(Usage));
+            tag = args.at(++i);
+            tagGiven = true;
+        } else if (command.isEmpty()) {
+            command = args.at(i);
+        } else {
+            files.append(args.at(i));
+        }
+    }
+    const bool encoding = command == QLatin1String("encode") && files.size() == 2;
+    const bool decoding = command == QLatin1String("decode") && files.size() == 1;
+    if (!tagGiven || (!encoding && !decoding))
+        return fail(QString::fromLatin1(Usage));
+    if (!IsFileTag(tag))
+        return fail(QStringLiteral("unknown tag \"%1\" (RT, RQ, RW, SP or VO)").arg(tag));
+
+    return encoding ? encode(tag, files.at(0), files.at(1)) : decode(tag, files.at(0));
+}
