@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cstdio>
@@ -62,7 +63,7 @@ int encode(const QString& tag, const QString& inPath, const QString& outPath)
 int decode(const QString& tag, const QString& inPath)
 {
     // The reader reads a missing file as empty; here it is an error.
-    if (!FileExists(inPath))
+    if (!QFileInfo(ResolvePath(inPath)).isFile())
         return fail(QStringLiteral("cannot read %1: no such file").arg(inPath));
     QString boxText;
     SetMsgBoxResponder([&boxText](const QString& text, int, const QString&) {
