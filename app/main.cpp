@@ -1,6 +1,6 @@
 #include "core/BuildInfo.h"
-#include "core/Module1.h"
-#include "platform/Services.h"
+#include "platform/Windows.h"
+#include "shell/StartOrNot.h"
 
 #include <QApplication>
 
@@ -9,6 +9,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(BuildInfo::ProductName);
     QApplication::setApplicationVersion(BuildInfo::Version);
-    AppFolder = Platform().applicationFolder() + QLatin1Char('/');
-    return 0;
+    // The program ends through the main menu's exit or the start-up window's cancel.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Windows::Load<StartOrNot>();
+    const int result = app.exec();
+    Windows::UnloadAll();
+    return result;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Form.h"
+
+// The dictionary window. Loaded hidden after the loading window; the openers place it
+// above the task and tool windows.
+class Dictionary : public Form
+{
+public:
+    Dictionary();
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <memory>
+#include <vector>
+
+// The main menu: five picture items (Lessons, Assistants, Setting, About, Exit) and,
+// on the right, the panel of the selected item. It also carries the second half of
+// the start-up: the loading window, then the lesson chooser.
+class Begin : public Form
+{
+public:
+    Begin();
+
+    // Item overlays, selected-state and hover-state pictures, indexed 1 to 5.
+    Image& Image3(int i) { return *m_image3.at(std::size_t(i - 1)); }
+    Image& Image2(int i) { return *m_image2.at(std::size_t(i - 1)); }
+    Image& Image1(int i) { return *m_image1.at(std::size_t(i - 1)); }
+    Image Image4 { this };
+    Timer Timer1 { this, 200, false };
+    Timer Timer2 { this, 200, false };
+
+    // The selected item (0 before the first selection) and the item last hovered (0 none).
+    qint16 SelectedItem = 0;
+    qint16 HoveredItem = 0;
+
+    // Where panels and the loading window stand, from the menu's top-left corner.
+    static constexpr float PanelOffsetX = 6472;
+    static constexpr float PanelOffsetY = 2220;
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
+    // Also called by the panels, so that leaving an item for a panel clears its hover.
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Image3_Click(int i);
+    void Image3_MouseMove(int i);
+
+    // The exit sequence: the magnifier, the dictionary, the backdrop, then the menu.
+    void ExitProgram();
+    bool Exiting() const { return m_exiting; }
+
+    // The menu artwork, and the hover and selected looks of item i (1 to 5).
+    static QPixmap MenuArtwork();
+    static QPixmap HoverPicture(int i);
+    static QPixmap SelectedPicture(int i);
+
+private:
+    void setupControls();
+    Form* panel(int i, bool load);
+    void placeAtPanelOffset(Form& window);
+
+    std::vector<std::unique_ptr<Image>> m_image3;
+    std::vector<std::unique_ptr<Image>> m_image2;
+    std::vector<std::unique_ptr<Image>> m_image1;
+    bool m_exiting = false;
+};

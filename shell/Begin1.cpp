@@ -1,0 +1,224 @@
+#include "shell/Begin1.h"
+
+#include "core/DataFile.h"
+#include "core/Module1.h"
+#include "core/Pinyin.h"
+#include "core/Progress.h"
+#include "core/Sound.h"
+#include "platform/Windows.h"
+#include "shell/Begin.h"
+
+namespace
+{
+
+constexpr int LessonCount = 140;
+constexpr int FirstTvPlay = 80; // list position of lesson 81
+
+constexpr quint32 PassedColour = 0x808080;
+constexpr quint32 ReachedColour = 0xFF;
+constexpr quint32 AheadColour = 0x0;
+
+const char* const TaskCaptions[7] = {
+    "Task 1 - Translating the text into English",
+    "Task 2 - Typing the new Chinese words",
+    "Task 3 - Memorizing the vocabulary",
+    "Task 4 - Filling in the blanks",
+    "Task 5 - Finding out the correct sentence",
+    "Task 6 - Reading aloud the text",
+    "Task 7 - Questions",
+};
+constexpr int TaskLabelTops[7] = { 1710, 2040, 2370, 2700, 3030, 3360, 3690 };
+constexpr int TaskButtonTops[7] = { 1680, 2010, 2340, 2670, 3000, 3330, 3690 };
+
+void emptyFileLines()
+{
+    FileLines.clear();
+    FileLineCount = 0;
+}
+
+} // namespace
+
+Begin1::Begin1()
+    : Form(QStringLiteral("Begin1"))
+{
+    setupControls();
+}
+
+void Begin1::setupControls()
+{
+    setBorderStyle(0);
+    setBackColor(0xFFFFFF);
+    setClientSize(4920, 5430);
+
+    Label1.setCaption(QStringLiteral("Lesson"));
+    Label1.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+    Label1.Move(420, 420, 780, 300);
+
+    Combo1.setFont(QStringLiteral("Microsoft Sans Serif"), 9.75);
+    Combo1.Move(420, 840, 4200, 360);
+    Combo1.Click = [this] { Combo1_Click(); };
+
+    for (int k = 0; k <= 10; ++k)
+        m_label2.push_back(std::make_unique<Label>(this));
+    for (int k = 0; k < 7; ++k) {
+        Label2(k).Move(540, TaskLabelTops[k], 0, 195);
+        Label2(k).setAutoSize(true);
+        Label2(k).setCaption(QString::fromLatin1(TaskCaptions[k]));
+    }
+    Label2(7).Move(420, 1380, 0, 195);
+    Label2(7).setFontBold(true);
+    Label2(7).setAutoSize(true);
+    Label2(7).setCaption(QStringLiteral("Your tasks:"));
+    Label2(8).Move(420, 4050, 0, 195);
+    Label2(8).setFontBold(true);
+    Label2(8).setAutoSize(true);
+    Label2(8).setCaption(QStringLiteral("Additional"));
+    Label2(9).Move(540, 4380, 0, 195);
+    Label2(9).setAutoSize(true);
+    Label2(9).setCaption(QStringLiteral("New words and phrases of the lesson"));
+    Label2(10).Move(420, 4950, 4095, 195);
+    Label2(10).setForeColor(0xFF);
+    Label2(10).setCaption(QStringLiteral("Lesson 81 to 140 are TV plays"));
+
+    // Created after the list, so the tab order runs from the list down the buttons.
+    for (int k = 0; k <= 7; ++k) {
+        auto button = std::make_unique<CommandButton>(this);
+        button->setCaption(QStringLiteral("Open"));
+        button->Move(3630, k < 7 ? TaskButtonTops[k] : 4350, 975, 285);
+        m_command1.push_back(std::move(button));
+    }
+    Command1(0).Click = [this] { OpenTask1(); };
+    Command1(1).Click = [this] { OpenTask2(); };
+    Command1(2).Click = [this] { Common02(); };
+    Command1(3).Click = [this] { OpenTask4(); };
+    Command1(4).Click = [this] { OpenTask5(); };
+    Command1(5).Click = [this] { OpenTask6(); };
+    Command1(6).Click = [this] { OpenTask7(); };
+    Command1(7).Click = [this] { OpenNewWords(); };
+}
+
+void Begin1::Form_Load()
+{
+    SetLessonRowsRefresher([] {
+        if (Begin1* chooser = Windows::Loaded<Begin1>())
+            chooser->Common07();
+    });
+    QueueEnd().lessonListIndex = [] {
+        Begin1* chooser = Windows::Loaded<Begin1>();
+        return chooser ? chooser->Combo1.ListIndex() : -1;
+    };
+
+    for (int n = 1; n <= LessonCount; ++n) {
+        const QString title = n <= LessonTitles.size() ? LessonTitles(n) : QString();
+        Combo1.AddItem(QStringLiteral(" ") + QString::number(n) + QStringLiteral(" - ") + title);
+    }
+    // The lesson reached; a finished course (141) or a damaged record stays inside the list.
+    Combo1.setListIndex(qBound(0, ProgressLesson - 1, LessonCount - 1));
+}
+
+void Begin1::Form_Unload(int& Cancel)
+{
+    SetLessonRowsRefresher({});
+    QueueEnd().lessonListIndex = {};
+}
+
+void Begin1::Form_MouseMove(int Button, int Shift, float X, float Y)
+{
+    if (Begin* menu = Windows::Loaded<Begin>())
+        menu->Form_MouseMove(Button, Shift, X, Y);
+}
+
+void Begin1::Combo1_Click()
+{
+    const int p = Combo1.ListIndex();
+    if (p == -1)
+        return;
+    OpenLesson = qint16(p + 1);
+    LoadLesson();
+    Common07();
+    // The focus moves only where it can (a hidden window or a disabled button keeps it).
+    if (OpenLesson == ProgressLesson) {
+        if (ProgressTask >= 1 && ProgressTask <= 7)
+            Command1(ProgressTask - 1).SetFocus();
+    } else {
+        Command1(7).SetFocus();
+    }
+}
+
+void Begin1::Common07()
+{
+    const int s = OpenLesson;
+    const int c = ProgressLesson;
+    const int t = ProgressTask;
+    for (int k = 0; k <= 6; ++k) {
+        quint32 colour = AheadColour;
+        bool enabled = false;
+        if (s < c) {
+            colour = PassedColour;
+            enabled = true;
+        } else if (s == c) {
+            if (k + 1 < t) {
+                colour = PassedColour;
+                enabled = true;
+            } else if (k + 1 == t) {
+                colour = ReachedColour;
+                enabled = true;
+            }
+        } else {
+            enabled = k == 0;
+        }
+        Label2(k).setForeColor(colour);
+        Command1(k).setEnabled(enabled);
+    }
+}
+
+void Begin1::LoadLesson()
+{
+    WordTable.clear();
+    TextLines.clear();
+    const QString folder
+        = AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(OpenLesson) + QLatin1Char('/');
+
+    // Three lines a word: pinyin, Chinese, English; a trailing incomplete word is ignored.
+    ReadDataFile(folder + QStringLiteral("icwp.zem"), QStringLiteral("RW"), 0);
+    if (FileLineCount >= 3) {
+        WordCount = qint16(FileLineCount / 3);
+        for (int i = 1; i <= WordCount; ++i)
+            WordTable.appendEntry(
+                { TrimBlanks(FileLines(3 * i - 1)), TrimBlanks(FileLines(3 * i)), TrimBlanks(FileLines(3 * i - 2)) });
+    } else {
+        WordCount = 0;
+    }
+    emptyFileLines();
+
+    ReadDataFile(folder + QStringLiteral("lifr.zem"), QStringLiteral("RT"), 0);
+    if (FileLineCount > 0) {
+        if (Combo1.ListIndex() < FirstTvPlay) {
+            // Lessons 1-80: the text runs from line 2 and its first line is the title.
+            for (int i = 2; i <= FileLineCount; ++i) {
+                if (!FileLines(i).isEmpty())
+                    TextLines.append(FileLines(i));
+            }
+            TextTitle = TextLines.isEmpty() ? QString() : TextLines(1);
+        } else {
+            // Lessons 81-140: line 2 is the title and the text runs from line 3.
+            TextTitle = FileLineCount >= 2 ? FileLines(2) : QString();
+            for (int i = 3; i <= FileLineCount; ++i) {
+                if (!FileLines(i).isEmpty())
+                    TextLines.append(FileLines(i));
+            }
+        }
+    }
+    emptyFileLines();
+    TextLineCount = qint16(qMin(TextLines.size(), int(MaxCount)));
+}
+
+// The openers of the task windows come with those windows.
+void Begin1::OpenTask1() { }
+void Begin1::OpenTask2() { }
+void Begin1::Common02() { }
+void Begin1::OpenTask4() { }
+void Begin1::OpenTask5() { }
+void Begin1::OpenTask6() { }
+void Begin1::OpenTask7() { }
+void Begin1::OpenNewWords() { }

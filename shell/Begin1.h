@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <memory>
+#include <vector>
+
+// The lesson chooser: the list of the 140 lessons and the seven task rows and the new
+// words of the lesson picked, coloured and enabled by the learner's progress.
+class Begin1 : public Form
+{
+public:
+    Begin1();
+
+    Label Label1 { this };
+    ComboBox Combo1 { this, 2 };
+    // Label2(0..6) the task captions, (7) "Your tasks:", (8) "Additional",
+    // (9) the new words, (10) the note on lessons 81 to 140.
+    Label& Label2(int k) { return *m_label2.at(std::size_t(k)); }
+    // Command1(0..6) open tasks 1 to 7, Command1(7) the new words.
+    CommandButton& Command1(int k) { return *m_command1.at(std::size_t(k)); }
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+
+    void Combo1_Click();
+    // Colours the task rows and enables their buttons from the progress.
+    void Common07();
+    // Reads the open lesson's word file and text file into the open lesson's tables.
+    void LoadLesson();
+
+    // The openers of the task rows.
+    void OpenTask1();
+    void OpenTask2();
+    void Common02();
+    void OpenTask4();
+    void OpenTask5();
+    void OpenTask6();
+    void OpenTask7();
+    void OpenNewWords();
+
+private:
+    void setupControls();
+
+    std::vector<std::unique_ptr<Label>> m_label2;
+    std::vector<std::unique_ptr<CommandButton>> m_command1;
+};

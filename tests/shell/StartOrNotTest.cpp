@@ -1,0 +1,115 @@
+// The start-up window shows itself only when Chinese cannot be displayed; its steps explain the setting and its cancel
+// ends the program writing nothing.
+#include "ShellFixture.h"
+
+#include "platform/Journal.h"
+#include "platform/Windows.h"
+#include "shell/Background.h"
+#include "shell/StartOrNot.h"
+
+#include <QTest>
+
+using StartOrNotTest = ShellFixture;
+
+TEST_F(StartOrNotTest, PassingCheckLoadsTheBackdropAndStaysInvisibleAndCompact)
+{
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    EXPECT_FALSE(start.Visible());
+    EXPECT_TRUE(Windows::IsLoaded<Background>());
+    EXPECT_DOUBLE_EQ(start.Left(), (15360 - 8670) / 2.0);
+    EXPECT_DOUBLE_EQ(start.Top(), (11520 - 2010) / 2.0);
+    EXPECT_DOUBLE_EQ(start.Height(), 2010);
+    EXPECT_EQ(start.Shape1.Width(), 8670);
+    EXPECT_EQ(start.Shape1.Height(), 2010);
+}
+
+TEST_F(StartOrNotTest, FailingCheckShowsTheCompactWarning)
+{
+    Platform().displayCheck = [] { return false; };
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    EXPECT_TRUE(start.Visible());
+    EXPECT_FALSE(Windows::IsLoaded<Background>());
+    EXPECT_DOUBLE_EQ(start.Height(), 2010);
+    EXPECT_EQ(start.Caption(), QStringLiteral("Tessaly 2006"));
+    EXPECT_EQ(start.Label1.Caption(), QStringLiteral(" Warning"));
+    EXPECT_EQ(start.Command3.Caption(), QStringLiteral("How to change the setting?"));
+    EXPECT_EQ(start.Command1.Caption(), QStringLiteral("No, I'll do that later"));
+    EXPECT_EQ(start.Command2.Caption(), QStringLiteral("Cancel launching"));
+    EXPECT_TRUE(start.Label4.Caption().isEmpty());
+}
+
+TEST_F(StartOrNotTest, HowToChangeGrowsOnceAndShowsStepOne)
+{
+    Platform().displayCheck = [] { return false; };
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    QTest::mouseClick(&start.Command3, Qt::LeftButton);
+
+    EXPECT_DOUBLE_EQ(start.Height(), 8400);
+    EXPECT_DOUBLE_EQ(start.Top(), (11520 - 8400) / 2.0);
+    EXPECT_EQ(start.Shape1.Height(), 8400);
+    EXPECT_FALSE(start.Command3.isEnabled());
+    EXPECT_TRUE(start.Image1.Visible());
+    EXPECT_FALSE(start.Image2.Visible());
+    EXPECT_FALSE(start.Image3.Visible());
+    EXPECT_EQ(start.Label4.Caption(),
+        QStringLiteral("Step 1: Open Control Panel and then open Regional and Language Options"));
+}
+
+TEST_F(StartOrNotTest, EachStepShowsOnlyItsPictureAndText)
+{
+    Platform().displayCheck = [] { return false; };
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    start.Command3_Click();
+
+    struct Case {
+        OptionButton* option;
+        int step;
+        const char* text;
+    } cases[] = {
+        { &start.Option3, 3, "Step 3: Open tab Advanced, select Chinese (PRC) and apply the setting." },
+        { &start.Option2, 2, "Step 2: Open tab Language and install files for East Asian languages." },
+        { &start.Option1, 1, "Step 1: Open Control Panel and then open Regional and Language Options" },
+    };
+    for (const Case& c : cases) {
+        c.option->click();
+        EXPECT_TRUE(c.option->Value());
+        EXPECT_EQ(start.Image1.Visible(), c.step == 1);
+        EXPECT_EQ(start.Image2.Visible(), c.step == 2);
+        EXPECT_EQ(start.Image3.Visible(), c.step == 3);
+        EXPECT_EQ(start.Label4.Caption(), QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(StartOrNotTest, StepPicturesHaveTheirOwnSizes)
+{
+    EXPECT_EQ(StartOrNot::StepPicture(1).size(), QSize(548, 429));
+    EXPECT_EQ(StartOrNot::StepPicture(2).size(), QSize(404, 485));
+    EXPECT_EQ(StartOrNot::StepPicture(3).size(), QSize(404, 485));
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    EXPECT_EQ(start.Image1.Width(), 8220);
+    EXPECT_EQ(start.Image1.Height(), 6435);
+    EXPECT_EQ(start.Image2.Width(), 6060);
+    EXPECT_EQ(start.Image3.Height(), 7275);
+}
+
+TEST_F(StartOrNotTest, LaterTwiceLoadsTheBackdropOnce)
+{
+    Platform().displayCheck = [] { return false; };
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    StartJournal();
+    start.Command1_Click();
+    Background* backdrop = Windows::Loaded<Background>();
+    start.Command1_Click();
+    EXPECT_EQ(Windows::Loaded<Background>(), backdrop);
+    EXPECT_EQ(JournalEntries().count(QStringLiteral("Load Background")), 1);
+}
+
+TEST_F(StartOrNotTest, CancelLaunchingEndsTheProgramCreatingNoFile)
+{
+    Platform().displayCheck = [] { return false; };
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    QTest::mouseClick(&start.Command2, Qt::LeftButton);
+    EXPECT_FALSE(Windows::IsLoaded<StartOrNot>());
+    EXPECT_EQ(quitCount, 1);
+    EXPECT_TRUE(allFiles().isEmpty());
+}
