@@ -1,0 +1,318 @@
+#!/usr/bin/env node
+// Makes the sample course beside the program from the sources in course/sample: the enciphered text files
+// (through coursemaker), the recordings (espeak-ng's Mandarin pinyin voice), the listening lesson's MP3 and
+// sentence timings (courselistening) and its pictures (coursepictures), and the additional vocabulary from
+// CC-CEDICT. Each file remembers what it was made from (WORK/state.json); only what changed is made again.
+//
+//   node make-sample.mjs --source DIR --out BIN --work DIR --cedict ALL.js
+//                        --coursemaker EXE --listening EXE --pictures EXE
+import { spawn } from 'node:child_process';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { dotSyllable, plainSyllable, soundName } from './pinyin.mjs';
+import { readDialogues, readLessons, readSentences, readSounds, readSyllables, readTitles } from './sources.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+// The pinyin the program speaks besides the course texts: the welcome phrase with the product's name
+// (core/BuildInfo.h) and the main menu's item names.
+const ProductNamePinyin = 'tai4 sha1 li4';
+const ProgramPhrases = ['huan1 ying2 shi3 yong4 ' + ProductNamePinyin, 'ke4 cheng2', 'zhu4 shou3', 'she4 zhi4', 'guan1 yu2'];
+
+const Voice = 'cmn-latn-pinyin';
+const SyllableSpeed = 150;
+const SentenceSpeed = 140;
+const ListeningGapMs = 700;
+const PictureSize = [320, 240];
+
+function parseArgs(argv) {
+    const args = {};
+    for (let i = 0; i < argv.length; i += 2) {
+        if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error(`bad argument ${argv[i]}`);
+        args[argv[i].slice(2)] = argv[i + 1];
+    }
+    for (const key of ['source', 'out', 'work', 'cedict', 'coursemaker', 'listening', 'pictures'])
+        if (!args[key]) throw new Error(`--${key} is missing`);
+    return args;
+}
+
+const hash = (...parts) => crypto.createHash('sha256').update(parts.join('\u0000')).digest('hex').slice(0, 32);
+
+// Identity of a tool or input file: a rebuilt tool makes its outputs again.
+function fileIdentity(file) {
+    const s = fs.statSync(file);
+    return `${file}:${s.size}:${s.mtimeMs}`;
+}
+
+function run(command, args) {
+    return new Promise((resolve, reject) => {
+        const child = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+        let errors = '';
+        child.stderr.on('data', (d) => (errors += d));
+        child.on('error', reject);
+        child.on('close', (code) =>
+            code === 0 ? resolve() : reject(new Error(`${command} ${args.join(' ')} failed (${code}): ${errors.trim()}`))
+        );
+    });
+}
+
+async function runPool(jobs, limit) {
+    let next = 0;
+    const worker = async () => {
+        while (next < jobs.length) await jobs[next++]();
+    };
+    await Promise.all(Array.from({ length: Math.min(limit, jobs.length) }, worker));
+}
+
+// Speech text for espeak-ng: its neutral tone is 5.
+const spoken = (pinyin) =>
+    pinyin
+        .trim()
+        .split(/\s+/)
+        .map((s) => s.replace(/0$/, '5'))
+        .join(' ');
+
+// Sound names of a pinyin string as the syllable queue forms them: neutral tone plays tone 1, and a
+// final "er1" is played as "er2".
+function soundNames(pinyin) {
+    const names = pinyin
+        .replace(/\./g, '')
+        .trim()
+        .split(/\s+/)
+        .filter((s) => s)
+        .map((s) => s.replace(/0$/, '1'));
+    const out = new Set(names);
+    if (names.includes('er1')) out.add('er2');
+    return out;
+}
+
+const syllableFile = (name) => `Phonetic Symbols/${name[0].toUpperCase()}/${name}.wav`;
+
+class Builder {
+    constructor(args) {
+        this.args = args;
+        this.out = path.resolve(args.out);
+        this.work = path.resolve(args.work);
+        this.statePath = path.join(this.work, 'state.json');
+        this.state = fs.existsSync(this.statePath) ? JSON.parse(fs.readFileSync(this.statePath, 'utf8')) : {};
+        this.newState = {};
+        this.jobs = [[], []]; // phase 1, then phase 2 (which reads phase 1's work files)
+        this.made = 0;
+        this.pending = 0;
+        this.tools = {
+            coursemaker: fileIdentity(args.coursemaker),
+            listening: fileIdentity(args.listening),
+            pictures: fileIdentity(args.pictures),
+        };
+    }
+
+    // Queues the making of a file (key "out:REL" or "work:REL"; an array for files made together)
+    // unless it is up to date.
+    add(phase, keys, recipe, make) {
+        keys = [].concat(keys);
+        const digest = hash(recipe);
+        for (const key of keys) {
+            if (key in this.newState) throw new Error(`${key} is made twice`);
+            this.newState[key] = digest;
+        }
+        const files = keys.map((k) => this.pathOf(k));
+        if (keys.every((k, i) => this.state[k] === digest && fs.existsSync(files[i]))) return;
+        keys.forEach((k) => delete this.state[k]);
+        this.pending += files.length;
+        this.jobs[phase].push(async () => {
+            files.forEach((f) => fs.mkdirSync(path.dirname(f), { recursive: true }));
+            await make(...files);
+            keys.forEach((k) => (this.state[k] = digest));
+            this.made += files.length;
+        });
+    }
+
+    pathOf(key) {
+        const [root, rel] = [key.slice(0, key.indexOf(':')), key.slice(key.indexOf(':') + 1)];
+        return path.join(root === 'out' ? this.out : this.work, ...rel.split('/'));
+    }
+
+    // An enciphered course file from lines of text.
+    addDataFile(rel, tag, lines) {
+        const text = lines.join('\n') + '\n';
+        this.add(0, 'out:' + rel, ['encode', tag, text, this.tools.coursemaker].join('|'), async (file) => {
+            const textFile = path.join(this.work, 'text', rel.replace(/\.zem$/, '.txt'));
+            fs.mkdirSync(path.dirname(textFile), { recursive: true });
+            fs.writeFileSync(textFile, text);
+            await run(this.args.coursemaker, ['encode', '--tag', tag, textFile, file]);
+        });
+    }
+
+    addSpeech(key, pinyin, speed) {
+        const text = spoken(pinyin);
+        this.add(0, key, ['espeak-ng', Voice, speed, text].join('|'), (file) =>
+            run('espeak-ng', ['-v', Voice, '-s', String(speed), '-w', file, text])
+        );
+    }
+
+    async finish() {
+        const limit = Math.max(2, os.cpus().length);
+        try {
+            for (const phase of this.jobs) await runPool(phase, limit);
+        } finally {
+            fs.mkdirSync(this.work, { recursive: true });
+            fs.writeFileSync(this.statePath, JSON.stringify(this.state));
+        }
+        // Files that an earlier run made and this one does not: sources removed or renamed.
+        for (const key of Object.keys(this.state)) {
+            if (key in this.newState) continue;
+            fs.rmSync(this.pathOf(key), { force: true });
+            delete this.state[key];
+        }
+        fs.writeFileSync(this.statePath, JSON.stringify(this.state));
+    }
+}
+
+// Additional vocabulary from CC-CEDICT, cached in the work folder until the data or the converter changes.
+async function vocabularyLines(builder) {
+    const cacheDir = path.join(builder.work, 'vocabulary');
+    const recipe = hash(
+        fileIdentity(builder.args.cedict),
+        fs.readFileSync(path.join(here, 'vocabulary.mjs'), 'utf8'),
+        fs.readFileSync(path.join(here, 'pinyin.mjs'), 'utf8')
+    );
+    const recipeFile = path.join(cacheDir, 'recipe');
+    const files = Array.from({ length: 20 }, (_, i) => path.join(cacheDir, `ci${i + 1}.txt`));
+    if (fs.existsSync(recipeFile) && fs.readFileSync(recipeFile, 'utf8') === recipe && files.every((f) => fs.existsSync(f)))
+        return files.map((f) => fs.readFileSync(f, 'utf8').replace(/\n$/, '').split('\n'));
+
+    const { chooseVocabulary, vocabularyFiles } = await import('./vocabulary.mjs');
+    const data = (await import(path.resolve(builder.args.cedict))).default;
+    const lines = vocabularyFiles(chooseVocabulary(data.all));
+    fs.mkdirSync(cacheDir, { recursive: true });
+    lines.forEach((l, i) => fs.writeFileSync(files[i], l.join('\n') + '\n'));
+    fs.writeFileSync(recipeFile, recipe);
+    return lines;
+}
+
+async function main() {
+    const args = parseArgs(process.argv.slice(2));
+    const source = path.resolve(args.source);
+    const b = new Builder(args);
+    const syllables = new Set(); // sound names that need a recording
+    const need = (pinyin) => soundNames(pinyin).forEach((n) => syllables.add(n));
+
+    // Lesson titles and lessons.
+    b.addDataFile('Lessons/Title.zem', 'RT', readTitles(path.join(source, 'titles.txt')));
+    for (const lesson of readLessons(path.join(source, 'lessons'))) {
+        const n = lesson.number;
+        const script = `Lessons/Script/Lesson_${n}`;
+        const textLines = lesson.text.map((t) => t.chinese);
+        b.addDataFile(`${script}/lifr.zem`, 'RT', [lesson.head, ...(lesson.listening ? [lesson.title.chinese] : []), ...textLines]);
+        b.addDataFile(
+            `${script}/icwp.zem`,
+            'RW',
+            lesson.words.flatMap((w) => [dotSyllableString(w.pinyin), w.chinese, w.english])
+        );
+        b.addDataFile(
+            `${script}/ogae.zem`,
+            'RQ',
+            lesson.questions.flatMap((q, i) => [String(i + 1), q.question, ...q.answers, ''])
+        );
+        lesson.text.forEach((t) => need(t.pinyin));
+        lesson.words.forEach((w) => need(w.pinyin));
+
+        if (!lesson.listening) {
+            lesson.text.forEach((t, k) => b.addSpeech(`out:Lessons/Sound/Lesson_${n}/${k + 1}.wav`, t.pinyin, SentenceSpeed));
+            continue;
+        }
+        const sentenceKeys = lesson.text.map((t, k) => `work:listening/Lesson_${n}/${k + 1}.wav`);
+        lesson.text.forEach((t, k) => b.addSpeech(sentenceKeys[k], t.pinyin, SentenceSpeed));
+        const recipe = ['listening', ListeningGapMs, b.tools.listening, ...sentenceKeys.map((k) => b.newState[k])];
+        b.add(1, [`out:Lessons/Sound/${n}.mp3`, `out:${script}/yeap.zem`], recipe.join('|'), (mp3, timings) =>
+            run(args.listening, [mp3, timings, String(ListeningGapMs), ...sentenceKeys.map((k) => b.pathOf(k))])
+        );
+        lesson.pictures.forEach((p, k) =>
+            b.add(
+                1,
+                `out:Lessons/Picture/Lesson_${n}/${k + 1}.jpg`,
+                ['picture', p.scene, p.caption, ...PictureSize, b.tools.pictures].join('|'),
+                (file) =>
+                    run(args.pictures, [file, p.scene, p.caption, ...PictureSize.map(String)])
+            )
+        );
+    }
+
+    // Additional vocabulary.
+    const vocabulary = await vocabularyLines(b);
+    vocabulary.forEach((lines, i) => {
+        b.addDataFile(`Vocabulary/ci${i + 1}.zem`, 'VO', lines);
+        for (let r = 0; r + 2 < lines.length; r += 3) need(lines[r]);
+    });
+    b.add(0, 'out:Vocabulary/CC-CEDICT.txt', 'credit', (file) =>
+        fs.promises.writeFile(
+            file,
+            'The additional vocabulary (ci1.zem to ci20.zem) is taken from CC-CEDICT, by MDBG,\n' +
+                'licensed under the Creative Commons Attribution-ShareAlike 4.0 International License\n' +
+                '(https://creativecommons.org/licenses/by-sa/4.0/). Words were chosen and their pinyin\n' +
+                'rewritten for this course.\n'
+        )
+    );
+
+    // Everyday sentences, by category.
+    readSentences(path.join(source, 'spoken', 'sentences.txt')).forEach((sentences, i) => {
+        b.addDataFile(
+            `Spoken/Script_${i + 1}.zem`,
+            'SP',
+            sentences.flatMap((s) => [s.pinyin, s.chinese, s.english])
+        );
+        sentences.forEach((s) => need(s.pinyin));
+    });
+
+    // Dialogues and their recordings, named after the initials of the English.
+    const { dialogues, goodbye } = readDialogues(path.join(source, 'spoken', 'dialogues.txt'));
+    b.addDataFile(
+        'Spoken/Script.zem',
+        'SP',
+        dialogues.flatMap((d, i) => [String(i + 1), ...d.map((s) => `${s.chinese}=${s.english}`), ''])
+    );
+    const recordings = new Map([['b.wav', goodbye]]);
+    for (const s of dialogues.flat()) {
+        const name = soundName(s.english);
+        const other = recordings.get(name);
+        if (other && (other.chinese !== s.chinese || other.pinyin !== s.pinyin))
+            throw new Error(`dialogues.txt:${s.line}: its recording ${name} is already another sentence's`);
+        recordings.set(name, s);
+    }
+    for (const [name, s] of recordings) {
+        b.addSpeech(`out:Spoken/Sound/${name}`, s.pinyin, SentenceSpeed);
+        need(s.pinyin);
+    }
+
+    // Feedback sounds and number words.
+    for (const [folder, sounds] of Object.entries(readSounds(path.join(source, 'sounds.txt'))))
+        for (const s of sounds) b.addSpeech(`out:${folder}/${s.name}`, s.pinyin, SentenceSpeed);
+
+    // Syllable recordings: the chart's syllables and every syllable the course speaks.
+    readSyllables(path.join(source, 'syllables.txt')).forEach((s) => syllables.add(s));
+    ProgramPhrases.forEach(need);
+    for (const name of [...syllables].sort()) {
+        if (!/^[a-z]+[1-4]$/.test(name) || !plainSyllable(name)) throw new Error(`no recording can be made for ${name}`);
+        b.addSpeech('out:' + syllableFile(name), name, SyllableSpeed);
+    }
+
+    if (b.pending) console.log(`sample course: making ${b.pending} of ${Object.keys(b.newState).length} files in ${b.out}`);
+    await b.finish();
+    console.log(`sample course: ${b.pending ? 'made ' + b.made + ' files' : 'up to date'} (${syllables.size} syllable recordings)`);
+}
+
+// "ni3 hao3" -> "n.i3 h.ao3", as the word files write it.
+function dotSyllableString(pinyin) {
+    return pinyin
+        .split(' ')
+        .map((s) => dotSyllable(s))
+        .join(' ');
+}
+
+main().catch((e) => {
+    console.error(`sample course: ${e.message}`);
+    process.exit(1);
+});
