@@ -1,0 +1,330 @@
+#include "core/LoadData.h"
+
+#include "core/BuildInfo.h"
+#include "core/DataFile.h"
+#include "core/Module1.h"
+#include "core/Pinyin.h"
+#include "core/Sound.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
+#include "platform/Windows.h"
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+std::function<void()> g_loadingFinished;
+
+constexpr int LessonCount = 140;
+constexpr int VocabularyFileCount = 20;
+
+QString lessonFile(int lesson, const QString& name)
+{
+    return AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QLatin1Char('/') + name;
+}
+
+void emptyFileLines()
+{
+    FileLines.clear();
+    FileLineCount = 0;
+}
+
+void step(ProgressBar* bar)
+{
+    bar->setValue(bar->Value() + 1);
+}
+
+// Makes room for `more` entries in a table that grows one entry at a time, doubling
+// the room so that the many small files of the course cost few reallocations.
+template <class Table> void reserveFor(Table& table, int& room, int used, int more)
+{
+    const int needed = qMin(used + more, int(MaxCount));
+    if (needed <= room)
+        return;
+    room = qMax(needed, qMin(2 * room, int(MaxCount)));
+    table.reserve(room);
+}
+
+// Appends the word records of the file just read (lines 3r-2, 3r-1, 3r) to the
+// vocabulary; the count stops at 32,767.
+void appendWordRecords(qint16& n, int& room, qint16 kind, qint16 number)
+{
+    const int records = FileLineCount / 3;
+    if (room < n + records) {
+        reserveFor(VocabWords, room, n, records);
+        VocabPinyin.reserve(room);
+        VocabSource.reserve(room);
+    }
+    for (int r = 1; r <= records && !CountIsFull(n); ++r) {
+        ++n;
+        VocabWords.appendEntry(
+            { TrimBlanks(FileLines(3 * r - 1)), QLatin1Char(' ') + TrimBlanks(FileLines(3 * r)) + QLatin1Char(' ') });
+        VocabPinyin.append(TrimBlanks(FileLines(3 * r - 2)));
+        VocabSource.appendEntry({ kind, number });
+    }
+}
+
+struct ReadingPair {
+    QString text;
+    QChar digit;
+    bool hasDigit = false;
+};
+
+// Cuts dotted tone-numbered pinyin into (text, digit) pairs: an ASCII digit closes a
+// pair whose text is what came before it, trimmed; text after the last digit is
+// dropped; pinyin without any digit gives one pair of the whole text.
+void cutPairs(const QString& pinyin, std::vector<ReadingPair>& pairs)
+{
+    pairs.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < pinyin.size(); ++i) {
+        const QChar c = pinyin.at(i);
+        if (IsDigitChar(c)) {
+            pairs.push_back({ TrimBlanks(pinyin.mid(start, i - start)), c, true });
+            start = i + 1;
+        }
+    }
+    if (pairs.empty())
+        pairs.push_back({ TrimBlanks(pinyin), QChar(), false });
+}
+
+bool sameReading(const CharReading& reading, const ReadingPair& pair)
+{
+    if (reading.Dotted != pair.text)
+        return false;
+    if (!pair.hasDigit)
+        return reading.SourceTone.isEmpty();
+    return reading.SourceTone.size() == 1 && reading.SourceTone.at(0) == pair.digit;
+}
+
+CharReading newReading(const ReadingPair& pair)
+{
+    CharReading reading;
+    reading.Dotted = pair.text;
+    reading.Syllable = StripPunct(pair.text);
+    reading.Letter = reading.Syllable.left(1);
+    if (!pair.hasDigit) {
+        reading.Tone = QStringLiteral("0");
+    } else if (pair.digit == QLatin1Char('0')) {
+        reading.Tone = QStringLiteral("0");
+        reading.SoundTone = QStringLiteral("1");
+        reading.SourceTone = QStringLiteral("0");
+    } else {
+        reading.Tone = reading.SoundTone = reading.SourceTone = QString(pair.digit);
+    }
+    return reading;
+}
+
+} // namespace
+
+QString WelcomePhrase()
+{
+    return QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin;
+}
+
+void SetLoadingFinishedHook(std::function<void()> hook)
+{
+    g_loadingFinished = std::move(hook);
+}
+
+LoadData::LoadData()
+    : Form(QStringLiteral("LoadData"))
+{
+    setupControls();
+}
+
+void LoadData::setupControls()
+{
+    setClientSize(4920, 5310);
+    setBackColor(0xFFFFFF);
+
+    struct LabelDesign {
+        int index;
+        const char* caption;
+        double points;
+        int left, top, width, height;
+    };
+    const LabelDesign labels[] = {
+        { 0, "Loading data ....", 12, 510, 480, 1695, 300 },
+        { 2, "Step 1: loading Chinese vocabulary", 8.25, 570, 990, 2505, 195 },
+        { 3, "Step 2: loading sample sentences", 8.25, 570, 1980, 2385, 195 },
+        { 4, "Step 3: loading Chinese words (characters)", 8.25, 570, 2970, 3030, 195 },
+    };
+    for (const LabelDesign& d : labels) {
+        auto* label = new Label(this);
+        label->setFont(QStringLiteral("Microsoft Sans Serif"), d.points);
+        label->setBackColor(0xFFFFFF);
+        label->setCaption(QString::fromUtf8(d.caption));
+        label->Move(d.left, d.top, d.width, d.height);
+        m_label1.insert(d.index, label);
+    }
+
+    ProgressBar2 = new ProgressBar(this);
+    ProgressBar2->Move(540, 1260, 3885, 585);
+    ProgressBar3 = new ProgressBar(this);
+    ProgressBar3->Move(540, 2250, 3885, 585);
+    ProgressBar4 = new ProgressBar(this);
+    ProgressBar4->Move(540, 3240, 3885, 585);
+
+    Timer1 = new Timer(this, 200, false);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+void LoadData::Form_Load()
+{
+    Timer1->setEnabled(true);
+}
+
+void LoadData::Form_Unload(int&)
+{
+    if (g_loadingFinished)
+        g_loadingFinished();
+}
+
+// 200 ms after the load: the whole loading, once.
+void LoadData::Timer1_Timer()
+{
+    Timer1->setEnabled(false);
+    LoadTitles();
+    LoadVocabulary();
+    BuildCharacterIndex();
+    QueueSyllables(WelcomePhrase());
+    Windows::Unload(this);
+}
+
+void LoadData::LoadTitles()
+{
+    ProgressBar2->setMax(160);
+    ProgressBar3->setMax(LessonCount);
+    LessonTitles.clear();
+    LessonTitles.resize(LessonCount);
+
+    const QString path = AppFolder + QStringLiteral("Lessons/Title.zem");
+    if (!FileExists(path)) {
+        MsgBox(QStringLiteral("Error: Fail to find file Title.zem in folder Lessons!"), vbExclamation,
+            QStringLiteral("Warning"));
+        return;
+    }
+    ReadDataFile(path, QStringLiteral("RT"), 0);
+    // Lines after the 140th have no lesson and are left out.
+    const int lines = qMin(int(FileLineCount), LessonCount);
+    for (int i = 1; i <= lines; ++i)
+        LessonTitles(i) = std::move(FileLines(i));
+    emptyFileLines();
+}
+
+void LoadData::LoadVocabulary()
+{
+    VocabWords.clear();
+    VocabPinyin.clear();
+    VocabSource.clear();
+    qint16 n = 0;
+    int room = 0;
+
+    for (int lesson = 1; lesson <= LessonCount; ++lesson) {
+        const QString path = lessonFile(lesson, QStringLiteral("icwp.zem"));
+        if (!FileExists(path))
+            continue;
+        ReadDataFile(path, QStringLiteral("RW"), 0);
+        appendWordRecords(n, room, 1, qint16(lesson));
+        emptyFileLines();
+        step(ProgressBar2);
+    }
+    LessonVocabCount = n;
+
+    for (int file = 1; file <= VocabularyFileCount; ++file) {
+        const QString path
+            = AppFolder + QStringLiteral("Vocabulary/ci") + QString::number(file) + QStringLiteral(".zem");
+        if (!FileExists(path))
+            continue;
+        ReadDataFile(path, QStringLiteral("VO"), 0);
+        appendWordRecords(n, room, 2, qint16(file));
+        emptyFileLines();
+        step(ProgressBar2);
+    }
+
+    if (ProgressBar2->Value() == 144)
+        ProgressBar2->setValue(160);
+    VocabCount = n;
+    VocabPinyinCount = n;
+    if (n > 0)
+        ProgressBar4->setMax(n);
+
+    ExampleSentences.resize(ExampleSentenceCount);
+    ExampleSentenceLesson.resize(ExampleSentenceCount);
+    int sentenceRoom = ExampleSentenceCount;
+    for (int lesson = 1; lesson <= LessonCount; ++lesson) {
+        const QString path = lessonFile(lesson, QStringLiteral("lifr.zem"));
+        if (!FileExists(path))
+            continue;
+        ReadDataFile(path, QStringLiteral("RT"), 0);
+        const int first = lesson <= 80 ? 2 : 3;
+        if (FileLineCount >= first) {
+            const int more = FileLineCount - first + 1;
+            if (sentenceRoom < ExampleSentenceCount + more) {
+                reserveFor(ExampleSentences, sentenceRoom, ExampleSentenceCount, more);
+                ExampleSentenceLesson.reserve(sentenceRoom);
+            }
+        }
+        for (int j = first; j <= FileLineCount && !CountIsFull(ExampleSentenceCount); ++j) {
+            ++ExampleSentenceCount;
+            ExampleSentences.append(TrimBlanks(FileLines(j)));
+            ExampleSentenceLesson.append(qint16(lesson));
+        }
+        emptyFileLines();
+        step(ProgressBar3);
+    }
+}
+
+void LoadData::BuildCharacterIndex()
+{
+    // The entry of each character in CharacterIndex, by code unit (0: not met yet).
+    // It finds the same entry as a search from the first one: the first entry with
+    // that character, since every character has only one.
+    std::vector<qint16> entryOf(0x10000, 0);
+    CharacterIndex.resize(CharacterCount);
+    for (int i = CharacterCount; i >= 1; --i) {
+        const QString& c = CharacterIndex(i).Char;
+        if (c.size() == 1)
+            entryOf[c.at(0).unicode()] = qint16(i);
+    }
+    CharacterIndex.reserve(qMin(CharacterCount + qMin(int(VocabPinyinCount), 4096), int(MaxCount)));
+
+    std::vector<ReadingPair> pairs;
+    for (int k = 1; k <= VocabPinyinCount; ++k) {
+        cutPairs(VocabPinyin(k), pairs);
+        const QString chars = StripPunct(VocabWords(0, k));
+        if (qsizetype(pairs.size()) == chars.size()) {
+            for (qsizetype p = 0; p < chars.size(); ++p) {
+                const QChar c = chars.at(p);
+                qint16 entry = entryOf[c.unicode()];
+                if (entry == 0) {
+                    // The index holds at most 32,767 characters.
+                    if (CountIsFull(CharacterCount))
+                        continue;
+                    CharacterEntry added;
+                    added.Char = QString(c);
+                    CharacterIndex.append(std::move(added));
+                    entry = ++CharacterCount;
+                    entryOf[c.unicode()] = entry;
+                }
+                CharacterEntry& found = CharacterIndex(entry);
+                const ReadingPair& pair = pairs[std::size_t(p)];
+                bool known = false;
+                for (const CharReading& reading : found.Readings) {
+                    if (sameReading(reading, pair)) {
+                        known = true;
+                        break;
+                    }
+                }
+                if (!known && !CountIsFull(found.ReadingCount)) {
+                    found.Readings.append(newReading(pair));
+                    ++found.ReadingCount;
+                }
+            }
+        }
+        step(ProgressBar4);
+    }
+}
