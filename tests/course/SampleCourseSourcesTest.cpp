@@ -1,0 +1,318 @@
+// The sample course's sources are well-formed: every Chinese line has one tone-numbered syllable per character.
+#include "core/BuildInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+namespace
+{
+
+QString sampleDir()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../course/sample"));
+}
+
+// A source's lines without its comment lines, each with its line number.
+struct Line {
+    QString text;
+    int number = 0;
+};
+
+QList<Line> sourceLines(const QString& relative)
+{
+    QFile file(QDir(sampleDir()).filePath(relative));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QList<Line> out;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString text = lines[i];
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        if (!text.startsWith(QLatin1String("//")))
+            out.append({ text, i + 1 });
+    }
+    while (!out.isEmpty() && out.back().text.isEmpty())
+        out.removeLast();
+    return out;
+}
+
+using Sections = QMap<QString, QList<Line>>;
+
+Sections sections(const QList<Line>& lines)
+{
+    static const QRegularExpression header(QStringLiteral("^\\[([^\\]]+)\\]$"));
+    Sections out;
+    QString current;
+    for (const Line& line : lines) {
+        const auto m = header.match(line.text);
+        if (m.hasMatch()) {
+            current = m.captured(1);
+            out[current];
+        } else if (!current.isEmpty()) {
+            out[current].append(line);
+        }
+    }
+    return out;
+}
+
+QList<Line> nonEmpty(const QList<Line>& lines)
+{
+    QList<Line> out;
+    for (const Line& l : lines)
+        if (!l.text.isEmpty())
+            out.append(l);
+    return out;
+}
+
+int hanziCount(const QString& text)
+{
+    int count = 0;
+    for (const QChar c : text)
+        count += c.script() == QChar::Script_Han && c.unicode() != 0x3000 ? 1 : 0;
+    return count;
+}
+
+// Checks one Chinese text against its pinyin; returns a message, empty when they match.
+QString pinyinProblem(const QString& chinese, const QString& pinyin)
+{
+    static const QRegularExpression syllable(QStringLiteral("^[a-z]*[aeiouv][a-z]*[0-4]$"));
+    const QStringList tokens = pinyin.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& t : tokens)
+        if (!syllable.match(t).hasMatch())
+            return QStringLiteral("\"%1\" is no tone-numbered syllable").arg(t);
+    if (tokens.size() != hanziCount(chinese))
+        return QStringLiteral("%1 characters, %2 syllables").arg(hanziCount(chinese)).arg(tokens.size());
+    return {};
+}
+
+QStringList fields(const Line& line)
+{
+    return line.text.split(QLatin1Char('\t'));
+}
+
+#define EXPECT_FIELDS(line, n, file)                                                                                   \
+    EXPECT_EQ(fields(line).size(), n) << (file) << ":" << (line).number << " needs " << (n) << " tab-separated fields"
+
+bool readsAsNumber(const QString& s)
+{
+    bool ok = false;
+    s.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// The recording name the dialogues tool derives from a sentence's English.
+QString soundName(const QString& english)
+{
+    QString name = english.left(1);
+    int count = 1;
+    for (int i = 0; i < english.size() && count < 5; ++i) {
+        if (english[i] != QLatin1Char(' '))
+            continue;
+        const QString c = english.mid(i + 1, 1);
+        if (!c.isEmpty() && QStringLiteral(". ,?!").contains(c))
+            continue;
+        name += c;
+        ++count;
+    }
+    return (name + QStringLiteral(".wav")).toLower();
+}
+
+struct LessonCase {
+    const char* file;
+    int number;
+};
+
+void PrintTo(const LessonCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class SampleLessonTest : public ::testing::TestWithParam<LessonCase>
+{
+};
+
+TEST_P(SampleLessonTest, TextWordsQuestionsAndPicturesAreWellFormed)
+{
+    const LessonCase lesson = GetParam();
+    const std::string name = lesson.file;
+    const Sections parts = sections(sourceLines(QString::fromLatin1(lesson.file)));
+    const bool listening = lesson.number > 80;
+
+    EXPECT_EQ(nonEmpty(parts.value(QStringLiteral("head"))).size(), 1) << name;
+    EXPECT_EQ(parts.contains(QStringLiteral("title")), listening) << name << ": only listening lessons have [title]";
+    for (const Line& l : nonEmpty(parts.value(QStringLiteral("title")))) {
+        EXPECT_FIELDS(l, 2, name);
+        EXPECT_EQ(pinyinProblem(fields(l).value(0), fields(l).value(1)), QString()) << name << ":" << l.number;
+    }
+
+    // One recording per text line (for a listening lesson, one timing record per sentence of the MP3).
+    const QList<Line> text = nonEmpty(parts.value(QStringLiteral("text")));
+    ASSERT_GE(text.size(), 2) << name;
+    QString wholeText;
+    for (const Line& l : text) {
+        EXPECT_FIELDS(l, 2, name);
+        const QString chinese = fields(l).value(0);
+        EXPECT_FALSE(chinese.trimmed().isEmpty()) << name << ":" << l.number;
+        EXPECT_GT(hanziCount(chinese), 0) << name << ":" << l.number << ": a line with nothing to say";
+        EXPECT_EQ(pinyinProblem(chinese, fields(l).value(1)), QString()) << name << ":" << l.number;
+        wholeText += chinese;
+    }
+    if (!listening) {
+        EXPECT_FALSE(text.first().text.startsWith(QLatin1Char(' '))) << name << ": the title line starts the text";
+    }
+
+    // Word records: three fields, their Chinese in the text, at least eight for the vocabulary drill.
+    const QList<Line> words = nonEmpty(parts.value(QStringLiteral("words")));
+    EXPECT_GE(words.size(), 8) << name;
+    QSet<QString> english;
+    for (const Line& l : words) {
+        EXPECT_FIELDS(l, 3, name);
+        const QStringList f = fields(l);
+        EXPECT_EQ(pinyinProblem(f.value(1), f.value(0)), QString()) << name << ":" << l.number;
+        EXPECT_TRUE(wholeText.contains(f.value(1))) << name << ":" << l.number << ": word not in the text";
+        EXPECT_FALSE(english.contains(f.value(2))) << name << ":" << l.number << ": two words with one meaning";
+        english.insert(f.value(2));
+    }
+
+    // Questions: a question and two or more answers, one marked right; nothing reads as a number.
+    QList<QList<Line>> questions(1);
+    for (const Line& l : parts.value(QStringLiteral("questions"))) {
+        if (l.text.isEmpty())
+            questions.append(QList<Line>());
+        else
+            questions.back().append(l);
+    }
+    questions.removeIf([](const QList<Line>& q) { return q.isEmpty(); });
+    EXPECT_GE(questions.size(), 1) << name;
+    for (const QList<Line>& q : questions) {
+        EXPECT_GE(q.size(), 3) << name << ":" << q.first().number << ": fewer than two answers";
+        bool marked = false;
+        for (int i = 0; i < q.size(); ++i) {
+            EXPECT_FALSE(readsAsNumber(q[i].text)) << name << ":" << q[i].number;
+            marked = marked || (i > 0 && q[i].text.startsWith(QLatin1Char('#')));
+        }
+        EXPECT_TRUE(marked) << name << ":" << q.first().number << ": no right answer";
+    }
+
+    const QList<Line> pictures = nonEmpty(parts.value(QStringLiteral("pictures")));
+    EXPECT_EQ(pictures.isEmpty(), !listening) << name;
+    for (const Line& l : pictures)
+        EXPECT_FIELDS(l, 2, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SampleLessonTest,
+    ::testing::Values(LessonCase { "lessons/lesson1.txt", 1 }, LessonCase { "lessons/lesson2.txt", 2 },
+        LessonCase { "lessons/lesson3.txt", 3 }, LessonCase { "lessons/lesson81.txt", 81 }),
+    [](const auto& info) { return "Lesson" + std::to_string(info.param.number); });
+
+TEST(SampleCourseSources, TitlesAreOneLineForEachOfThe140Lessons)
+{
+    QFile file(QDir(sampleDir()).filePath(QStringLiteral("titles.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList titles = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(titles.size(), 140);
+    for (const QString& t : titles)
+        EXPECT_FALSE(t.trimmed().isEmpty());
+}
+
+TEST(SampleCourseSources, EverydaySentencesFillTheTwentyCategories)
+{
+    const Sections parts = sections(sourceLines(QStringLiteral("spoken/sentences.txt")));
+    EXPECT_EQ(parts.size(), 20);
+    for (int k = 1; k <= 20; ++k) {
+        const QList<Line> lines = nonEmpty(parts.value(QString::number(k)));
+        EXPECT_FALSE(lines.isEmpty()) << "category " << k;
+        for (const Line& l : lines) {
+            EXPECT_FIELDS(l, 3, "sentences.txt");
+            const QStringList f = fields(l);
+            EXPECT_EQ(pinyinProblem(f.value(0), f.value(1)), QString()) << "sentences.txt:" << l.number;
+            // Only the marks the program strips before it counts characters.
+            EXPECT_FALSE(f.value(0).contains(QRegularExpression(QStringLiteral("[,.?!:;()、：；“”]"))))
+                << "sentences.txt:" << l.number;
+        }
+    }
+}
+
+TEST(SampleCourseSources, DialogueSentencesHaveTheirOwnRecordings)
+{
+    QMap<QString, QString> recordings; // name -> Chinese
+    int dialogues = 0;
+    int inDialogue = 0;
+    bool goodbye = false;
+    for (const Line& l : nonEmpty(sourceLines(QStringLiteral("spoken/dialogues.txt")))) {
+        if (l.text == QLatin1String("[dialogue]") || l.text == QLatin1String("[goodbye]")) {
+            if (dialogues > 0 && !goodbye) {
+                EXPECT_GE(inDialogue, 2) << "dialogues.txt:" << l.number << ": a dialogue without answers ends here";
+            }
+            goodbye = l.text == QLatin1String("[goodbye]");
+            dialogues += goodbye ? 0 : 1;
+            inDialogue = 0;
+            continue;
+        }
+        EXPECT_FIELDS(l, 3, "dialogues.txt");
+        const QStringList f = fields(l);
+        EXPECT_EQ(pinyinProblem(f.value(0), f.value(1)), QString()) << "dialogues.txt:" << l.number;
+        EXPECT_FALSE(f.value(0).contains(QLatin1Char('='))) << "dialogues.txt:" << l.number;
+        const QString name = goodbye ? QStringLiteral("b.wav") : soundName(f.value(2));
+        EXPECT_TRUE(!recordings.contains(name) || recordings.value(name) == f.value(0))
+            << "dialogues.txt:" << l.number << ": " << name.toStdString() << " is another sentence's recording";
+        recordings.insert(name, f.value(0));
+        ++inDialogue;
+    }
+    EXPECT_GE(dialogues, 1);
+    EXPECT_TRUE(goodbye) << "no [goodbye] sentence";
+}
+
+TEST(SampleCourseSources, FeedbackSoundsAndNumberWordsAreAllNamed)
+{
+    const Sections parts = sections(sourceLines(QStringLiteral("sounds.txt")));
+    auto names = [&](const QString& folder) {
+        QSet<QString> out;
+        for (const Line& l : nonEmpty(parts.value(folder))) {
+            EXPECT_FIELDS(l, 2, "sounds.txt");
+            out.insert(fields(l).value(0));
+        }
+        return out;
+    };
+    EXPECT_EQ(
+        names(QStringLiteral("Sound")), (QSet<QString> { "right.WAV", "wrong.WAV", "careful.WAV", "carryon.WAV" }));
+    QSet<QString> codes;
+    for (const QChar c : QStringLiteral("0123456789avilnsbqwyzdftp"))
+        codes.insert(QString(c) + QStringLiteral(".wav"));
+    EXPECT_EQ(names(QStringLiteral("Numbers")), codes);
+}
+
+TEST(SampleCourseSources, ChartSyllablesCoverThePhrasesTheProgramSpeaks)
+{
+    QSet<QString> recordings;
+    int groups = 0;
+    int syllables = 0;
+    for (const Line& l : nonEmpty(sourceLines(QStringLiteral("syllables.txt")))) {
+        const QStringList parts = l.text.split(QLatin1Char(' '));
+        ++groups;
+        for (const QString& s : parts.mid(1)) {
+            const auto m = QRegularExpression(QStringLiteral("^([a-z]+)([1-4]+)$")).match(s);
+            ASSERT_TRUE(m.hasMatch()) << "syllables.txt:" << l.number << ": " << s.toStdString();
+            EXPECT_EQ(m.captured(1).at(0).toUpper(), parts.first().at(0)) << s.toStdString();
+            ++syllables;
+            for (const QChar tone : m.captured(2))
+                recordings.insert(m.captured(1) + tone);
+        }
+    }
+    EXPECT_EQ(groups, 23);
+    EXPECT_EQ(syllables, 400);
+    EXPECT_EQ(recordings.size(), 1263);
+    const QString spoken = QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin
+        + QStringLiteral(" ke4 cheng2 zhu4 shou3 she4 zhi4 guan1 yu2");
+    for (const QString& s : spoken.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        EXPECT_TRUE(recordings.contains(s)) << s.toStdString();
+}
+
+} // namespace
