@@ -196,9 +196,12 @@ QByteArray convert(const DecodedSound& sound, const QAudioFormat& to)
 }
 
 // Plays through a QAudioSink on the default device. The sink is kept from play to play
-// and made again only when the format changes. A play ends when its length has passed
-// and the sink has drained, or at the latest 1.5 s later, so a stalled device never
-// holds back a completion; a sink that fails keeps the sound's pace silently.
+// and made again only when the format changes. The play's clock starts when its first
+// sample goes to the sink; the play ends once its length has passed on that clock and
+// the sink has drained, or at the latest one sink buffer (at most 200 ms) later, so a
+// device that is slow to report never holds back a completion. A sink that fails keeps
+// the sound's pace silently. The end leaves the sink playing out what it holds; the
+// next play stops it.
 class SinkOutput : public SoundOutput
 {
 public:
@@ -209,8 +212,13 @@ public:
         m_end.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_end, &QTimer::timeout, this, [this] { checkEnd(); });
         m_source.FirstRead = [this](Moment at) {
-            if (m_running && FirstSample)
+            if (!m_running || m_heard)
+                return;
+            m_heard = true;
+            m_clock.start();
+            if (FirstSample)
                 FirstSample(at);
+            armEnd();
         };
     }
 
@@ -237,29 +245,30 @@ public:
         begin = qMin(begin, end);
         m_durationNs = durationNs(*sound, first, last);
         m_running = true;
+        m_heard = false;
         m_clock.start();
         m_source.setRange(data, begin * bpf, end * bpf);
         m_source.open(QIODevice::ReadOnly);
         m_sink->start(&m_source);
-        armFor(m_durationNs);
+        const qint64 bufferNs = m_sink->bufferSize() * 1'000'000'000LL / qMax<qint64>(1, bpf * m_format.sampleRate());
+        m_allowanceNs = qBound<qint64>(0, bufferNs, 200'000'000LL);
+        armEnd();
     }
 
     void stop() override
     {
         if (m_running)
-            m_stoppedAtNs = qMin(m_clock.nsecsElapsed(), m_durationNs);
+            m_stoppedAtNs = played();
         m_running = false;
         m_end.stop();
         stopSink();
     }
 
-    qint32 playedMs() const override
-    {
-        const qint64 ns = m_running ? qMin(m_clock.nsecsElapsed(), m_durationNs) : m_stoppedAtNs;
-        return static_cast<qint32>(ns / 1'000'000);
-    }
+    qint32 playedMs() const override { return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000); }
 
 private:
+    qint64 played() const { return m_heard ? qMin(m_clock.nsecsElapsed(), m_durationNs) : 0; }
+
     void prepare(const std::shared_ptr<const DecodedSound>& sound)
     {
         if (sound == m_sound.lock() && m_sink)
@@ -291,26 +300,28 @@ private:
         m_source.close();
     }
 
-    void armFor(qint64 ns) { m_end.start(static_cast<int>((ns + 999'999) / 1'000'000)); }
+    // Until the first sample goes out, the clock runs from the start of the play.
+    void armEnd() { armAt(m_durationNs + m_allowanceNs); }
+    void armAt(qint64 ns)
+    {
+        const qint64 left = qMax<qint64>(0, ns - m_clock.nsecsElapsed());
+        m_end.start(static_cast<int>((left + 999'999) / 1'000'000));
+    }
 
     void checkEnd()
     {
         if (!m_running)
             return;
         const qint64 elapsed = m_clock.nsecsElapsed();
-        if (elapsed < m_durationNs) {
-            armFor(m_durationNs - elapsed);
-            return;
-        }
         const bool drained = m_source.atEnd() && m_sink->state() != QAudio::ActiveState;
         const bool failed = m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
-        if (!drained && !failed && elapsed < m_durationNs + 1'500'000'000LL) {
-            m_end.start(10);
+        const bool emptied = drained || failed;
+        if (elapsed < m_durationNs || (!emptied && elapsed < m_durationNs + m_allowanceNs)) {
+            armAt(emptied ? m_durationNs : m_durationNs + m_allowanceNs);
             return;
         }
         m_running = false;
         m_stoppedAtNs = m_durationNs;
-        stopSink();
         if (Ended)
             Ended(std::chrono::steady_clock::now());
     }
@@ -325,8 +336,10 @@ private:
     QElapsedTimer m_clock;
     QTimer m_end;
     qint64 m_durationNs = 0;
+    qint64 m_allowanceNs = 0;
     qint64 m_stoppedAtNs = 0;
     bool m_running = false;
+    bool m_heard = false;
 };
 
 } // namespace
