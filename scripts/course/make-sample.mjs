@@ -247,15 +247,12 @@ async function main() {
         b.addDataFile(`Vocabulary/ci${i + 1}.zem`, 'VO', lines);
         for (let r = 0; r + 2 < lines.length; r += 3) need(lines[r]);
     });
-    b.add(0, 'out:Vocabulary/CC-CEDICT.txt', 'credit', (file) =>
-        fs.promises.writeFile(
-            file,
-            'The additional vocabulary (ci1.zem to ci20.zem) is taken from CC-CEDICT, by MDBG,\n' +
-                'licensed under the Creative Commons Attribution-ShareAlike 4.0 International License\n' +
-                '(https://creativecommons.org/licenses/by-sa/4.0/). Words were chosen and their pinyin\n' +
-                'rewritten for this course.\n'
-        )
-    );
+    const credit =
+        'The additional vocabulary (ci1.zem to ci20.zem) is taken from CC-CEDICT, by MDBG,\n' +
+        'licensed under the Creative Commons Attribution-ShareAlike 4.0 International License\n' +
+        '(https://creativecommons.org/licenses/by-sa/4.0/). Words were chosen and their pinyin\n' +
+        'rewritten for this course.\n';
+    b.add(0, 'out:Vocabulary/CC-CEDICT.txt', credit, (file) => fs.promises.writeFile(file, credit));
 
     // Everyday sentences, by category.
     readSentences(path.join(source, 'spoken', 'sentences.txt')).forEach((sentences, i) => {
