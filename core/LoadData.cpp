@@ -59,8 +59,11 @@ void appendWordRecords(qint16& n, int& room, qint16 kind, qint16 number)
     }
     for (int r = 1; r <= records && !CountIsFull(n); ++r) {
         ++n;
-        VocabWords.appendEntry(
-            { TrimBlanks(FileLines(3 * r - 1)), QLatin1Char(' ') + TrimBlanks(FileLines(3 * r)) + QLatin1Char(' ') });
+        const QString meaning = TrimBlanks(FileLines(3 * r));
+        QString english;
+        english.reserve(meaning.size() + 2);
+        english.append(QLatin1Char(' ')).append(meaning).append(QLatin1Char(' '));
+        VocabWords.appendEntry({ TrimBlanks(FileLines(3 * r - 1)), english });
         VocabPinyin.append(TrimBlanks(FileLines(3 * r - 2)));
         VocabSource.appendEntry({ kind, number });
     }
@@ -292,6 +295,13 @@ void LoadData::BuildCharacterIndex()
     }
     CharacterIndex.reserve(qMin(CharacterCount + qMin(int(VocabPinyinCount), 4096), int(MaxCount)));
 
+    // The bar moves on by one per entry. Moving it costs far more than indexing an entry,
+    // so it is set in strides of a thousandth of its range (less than a pixel) and to
+    // its final count at the end; it shows the same.
+    const int stride = qMax(1, (ProgressBar4->Max() - ProgressBar4->Min()) / 1000);
+    const int barStart = ProgressBar4->Value();
+    int steps = 0;
+
     std::vector<ReadingPair> pairs;
     for (int k = 1; k <= VocabPinyinCount; ++k) {
         cutPairs(VocabPinyin(k), pairs);
@@ -325,6 +335,8 @@ void LoadData::BuildCharacterIndex()
                 }
             }
         }
-        step(ProgressBar4);
+        if (++steps % stride == 0)
+            ProgressBar4->setValue(barStart + steps);
     }
+    ProgressBar4->setValue(barStart + steps);
 }
