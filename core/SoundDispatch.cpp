@@ -1,14 +1,22 @@
 #include "core/SoundDispatch.h"
 
 #include "core/Module1.h"
+#include "core/Sound.h"
 
 #include <QHash>
 
-namespace {
+namespace
+{
+
+// The syllable queue's own step needs no window: it is always in the table.
+QHash<qint16, CompletionStep> builtInSteps()
+{
+    return { { 15, [] { PlayNextSyllable(); } } };
+}
 
 QHash<qint16, CompletionStep>& steps()
 {
-    static QHash<qint16, CompletionStep> table;
+    static QHash<qint16, CompletionStep> table = builtInSteps();
     return table;
 }
 
@@ -38,5 +46,5 @@ void DispatchCompletion(int notifyCode)
 
 void ResetCompletionSteps()
 {
-    steps().clear();
+    steps() = builtInSteps();
 }

@@ -8,7 +8,8 @@
 
 using CompletionStep = std::function<void()>;
 
-// A window registers its step while it is loaded and removes it when it unloads.
+// A window registers its step while it is loaded and removes it when it unloads. Code
+// 15 (PlayNextSyllable) is registered from the start.
 void RegisterCompletionStep(qint16 code, CompletionStep step);
 void UnregisterCompletionStep(qint16 code);
 
@@ -16,5 +17,5 @@ void UnregisterCompletionStep(qint16 code);
 // notifyCode is 1; anything else runs nothing.
 void DispatchCompletion(int notifyCode);
 
-// Empties the table (tests).
+// Puts the table back to its built-in steps, code 15 running PlayNextSyllable (tests).
 void ResetCompletionSteps();
