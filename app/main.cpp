@@ -3,6 +3,23 @@
 #include "shell/StartOrNot.h"
 
 #include <QApplication>
+#include <QFont>
+
+namespace
+{
+
+// The windows are laid out for these fonts; where they are missing, the nearest in width.
+void substituteDesignFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"),
+        { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed") });
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+        { QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman"),
+            QStringLiteral("DejaVu Serif Condensed") });
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,6 +28,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(BuildInfo::Version);
     // The program ends through the main menu's exit or the start-up window's cancel.
     QApplication::setQuitOnLastWindowClosed(false);
+    substituteDesignFonts();
 
     Windows::Load<StartOrNot>();
     const int result = app.exec();

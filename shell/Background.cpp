@@ -164,14 +164,14 @@ void Background::Common01(qint16 Index, bool WriteData)
 {
     const QSize screen = Platform().screenSizeTwips();
     if (Index == 0) {
-        QWidget::setVisible(true);
+        setVisible(true);
         Move(0, 0, screen.width(), screen.height());
     } else if (Index == 1) {
-        QWidget::setVisible(true);
+        setVisible(true);
         Move(0, 0, screen.width(), screen.height() - TaskbarAllowance);
     } else {
         // Any other mode, a damaged one included, hides the backdrop.
-        QWidget::setVisible(false);
+        setVisible(false);
     }
 
     const double w = Width();

@@ -173,6 +173,7 @@ QPixmap advancedPicture()
     p.setPen(Qt::black);
     p.drawText(QRect(24, 136, 240, 20), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Chinese (PRC)"));
     drawCircle(p, QRect(8, 124, 276, 44));
+    p.setPen(Qt::black);
     p.drawText(QRect(18, 190, 370, 20), Qt::AlignLeft, QStringLiteral("Code page conversion tables"));
     p.setPen(QColor(127, 157, 185));
     p.drawRect(QRect(18, 214, 368, 150));

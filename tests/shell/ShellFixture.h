@@ -3,11 +3,13 @@
 #include "support/FakePlayer.h"
 #include "support/ProgramFixture.h"
 
+#include "core/Sound.h"
 #include "course/maker/DataFileEncoder.h"
 #include "platform/Services.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QPixmap>
 
 // A program on a 1024 x 768 screen in the zone of Beijing, with the fake player, a
@@ -29,6 +31,7 @@ protected:
         };
         Platform().displayCheck = [] { return true; };
         Platform().quit = [this] { ++quitCount; };
+        QueueEnd().lessonListIndex = {};
     }
 
     // A course file of the given lines, written as the course maker writes it.
@@ -36,6 +39,13 @@ protected:
     {
         MakerRandom random(7);
         writeFile(relative, EncodeDataFile(lines.join(QStringLiteral("\r\n")), tag, random));
+    }
+
+    // Empty folders of the 140 lessons, so that a lesson without files reads as empty.
+    void makeLessonFolders() const
+    {
+        for (int n = 1; n <= 140; ++n)
+            QDir().mkpath(path(QStringLiteral("Lessons/Script/Lesson_%1").arg(n)));
     }
 
     void writeProgress(qint16 lesson, qint16 task)
