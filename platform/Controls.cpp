@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <climits>
 
 int MouseButtonCodeOf(Qt::MouseButtons buttons)
 {
@@ -34,26 +35,90 @@ int ShiftCodeOf(Qt::KeyboardModifiers modifiers)
 
 int KeyCodeOf(const QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape: return vbKeyEscape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return vbKeyReturn;
-    case Qt::Key_Backspace: return vbKeyBack;
-    case Qt::Key_Space: return vbKeySpace;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: break;
-    }
     const int key = event->key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
         return key;
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key;
-    return key & 0xFFFF;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vbKeyReturn;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Escape:
+        return vbKeyEscape;
+    case Qt::Key_Space:
+        return vbKeySpace;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+        return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+        return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde:
+        return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+        return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+        return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+        return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+        return 222;
+    default:
+        return 0;
+    }
 }
 
 // ---------------------------------------------------------------- Label
@@ -63,6 +128,8 @@ Label::Label(QWidget* parent)
 {
     setAlignment(LeftJustify);
     setAttribute(Qt::WA_TranslucentBackground, false);
+    // A caption is shown as it is, never read as rich text.
+    setTextFormat(Qt::PlainText);
 }
 
 void Label::setCaption(const QString& caption)
@@ -77,9 +144,15 @@ void Label::setAlignment(Alignment alignment)
     m_alignment = alignment;
     Qt::Alignment a = Qt::AlignTop;
     switch (alignment) {
-    case LeftJustify: a |= Qt::AlignLeft; break;
-    case RightJustify: a |= Qt::AlignRight; break;
-    case Center: a |= Qt::AlignHCenter; break;
+    case LeftJustify:
+        a |= Qt::AlignLeft;
+        break;
+    case RightJustify:
+        a |= Qt::AlignRight;
+        break;
+    case Center:
+        a |= Qt::AlignHCenter;
+        break;
     }
     QLabel::setAlignment(a);
 }
@@ -94,6 +167,8 @@ void Label::setAutoSize(bool autoSize)
 void Label::setWordWrap(bool wrap)
 {
     QLabel::setWordWrap(wrap);
+    if (m_autoSize)
+        fitToText();
 }
 
 void Label::setBackStyle(int style)
@@ -104,6 +179,13 @@ void Label::setBackStyle(int style)
 void Label::fitToText()
 {
     const QFontMetrics metrics(font());
+    // A wrapping label keeps its width and grows or shrinks downwards.
+    if (wordWrap()) {
+        const QRect bounds
+            = metrics.boundingRect(QRect(0, 0, qMax(1, TwipsToPixels(m_width)), 1 << 20), Qt::TextWordWrap, text());
+        Move(m_left, m_top, m_width, PixelsToTwips(qMax(bounds.height(), metrics.height())));
+        return;
+    }
     const QStringList lines = text().split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines)
@@ -116,6 +198,13 @@ void Label::fitToText()
     else if (m_alignment == Center)
         newLeft = m_left + (m_width - newWidth) / 2;
     Move(newLeft, m_top, newWidth, newHeight);
+}
+
+void Label::changeEvent(QEvent* e)
+{
+    VbControl<QLabel>::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_autoSize)
+        fitToText();
 }
 
 void Label::mousePressEvent(QMouseEvent* e)
@@ -143,6 +232,7 @@ TextBox::TextBox(QWidget* parent)
     : VbControl<QPlainTextEdit>(parent)
 {
     setMultiLine(false);
+    setTabChangesFocus(true);
     viewport()->setMouseTracking(true);
     // The selection stays visible when the box loses the focus.
     QPalette p = palette();
@@ -155,12 +245,38 @@ TextBox::TextBox(QWidget* parent)
     });
 }
 
+namespace
+{
+
+// Line breaks of a text given from outside as '\n': CR LF, CR and LF alone each make one.
+QString withInternalBreaks(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+QString TextBox::plain() const
+{
+    // toPlainText() would also turn no-break spaces into blanks.
+    QString t = document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+
 int TextBox::toInternal(const QString& plain, int vbPosition)
 {
     int vb = 0;
     int i = 0;
-    for (; i < plain.size() && vb < vbPosition; ++i)
-        vb += plain.at(i) == QLatin1Char('\n') ? 2 : 1;
+    for (; i < plain.size(); ++i) {
+        const int units = plain.at(i) == QLatin1Char('\n') ? 2 : 1;
+        if (vb + units > vbPosition)
+            break;
+        vb += units;
+    }
     return i;
 }
 
@@ -174,48 +290,47 @@ int TextBox::toVb(const QString& plain, int internalPosition)
 
 QString TextBox::Text() const
 {
-    QString t = toPlainText();
+    QString t = plain();
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
 }
 
 void TextBox::setText(const QString& text)
 {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString t = withInternalBreaks(text);
+    // The same text again changes nothing and raises no Change (a Change handler may set the text).
+    if (t == plain())
+        return;
     setPlainText(t);
 }
 
 int TextBox::SelStart() const
 {
-    const QTextCursor c = textCursor();
-    return toVb(toPlainText(), c.selectionStart());
+    return toVb(plain(), textCursor().selectionStart());
 }
 
 void TextBox::setSelStart(int position)
 {
-    const QString plain = toPlainText();
     QTextCursor c = textCursor();
-    c.setPosition(toInternal(plain, qMax(0, position)));
+    c.setPosition(toInternal(plain(), qMax(0, position)));
     setTextCursor(c);
 }
 
 int TextBox::SelLength() const
 {
     const QTextCursor c = textCursor();
-    const QString plain = toPlainText();
-    return toVb(plain, c.selectionEnd()) - toVb(plain, c.selectionStart());
+    const QString text = plain();
+    return toVb(text, c.selectionEnd()) - toVb(text, c.selectionStart());
 }
 
 void TextBox::setSelLength(int length)
 {
-    const QString plain = toPlainText();
+    const QString text = plain();
     QTextCursor c = textCursor();
     const int start = c.selectionStart();
-    const int endVb = toVb(plain, start) + qMax(0, length);
+    const int endVb = toVb(text, start) + qMax(0, length);
     c.setPosition(start);
-    c.setPosition(toInternal(plain, endVb), QTextCursor::KeepAnchor);
+    c.setPosition(toInternal(text, endVb), QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 
@@ -228,9 +343,14 @@ QString TextBox::SelText() const
 
 void TextBox::setSelText(const QString& text)
 {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    textCursor().insertText(t);
+    textCursor().insertText(withInternalBreaks(text));
+}
+
+int TextBox::roomLeft() const
+{
+    if (m_maxLength <= 0)
+        return INT_MAX;
+    return qMax(0, m_maxLength - Text().size() + SelLength());
 }
 
 void TextBox::setMultiLine(bool multiLine)
@@ -254,7 +374,7 @@ void TextBox::setScrollBars(int bars)
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
     int keyCode = KeyCodeOf(e);
-    if (KeyDown) {
+    if (keyCode != 0 && KeyDown) {
         KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
         if (keyCode == 0)
             return;
@@ -268,13 +388,24 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         if (keyAscii == 0)
             return;
     }
+    // A single-line box passes Enter on to its window.
     const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (lineBreak && !m_multiLine) {
+    if (lineBreak && (!m_multiLine || isReadOnly())) {
         e->ignore();
         return;
     }
-    if (m_maxLength > 0 && !typed.isEmpty() && typed.at(0).isPrint() && toPlainText().size() >= m_maxLength
-        && !textCursor().hasSelection())
+    // Enter with any modifier breaks the line (Qt would put a soft break for Shift+Enter).
+    if (lineBreak) {
+        if (roomLeft() >= 2) {
+            QTextCursor c = textCursor();
+            c.insertText(QStringLiteral("\n"));
+            setTextCursor(c);
+            ensureCursorVisible();
+        }
+        return;
+    }
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    if (printable && !(e->modifiers() & Qt::ControlModifier) && roomLeft() < int(typed.size()))
         return;
     QPlainTextEdit::keyPressEvent(e);
 }
@@ -303,14 +434,16 @@ void TextBox::focusOutEvent(QFocusEvent* e)
 
 void TextBox::insertFromMimeData(const QMimeData* source)
 {
-    if (!source->hasText())
+    if (!source->hasText() || isReadOnly())
         return;
-    QString t = source->text();
-    if (!m_multiLine) {
-        t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    }
+    QString t = withInternalBreaks(source->text());
+    // A single-line box takes a pasted text up to its first line break.
+    if (!m_multiLine)
+        t.truncate(t.indexOf(QLatin1Char('\n')) < 0 ? t.size() : t.indexOf(QLatin1Char('\n')));
+    // Cut to MaxLength, never between the CR and LF of a line break.
+    const int room = roomLeft();
+    if (toVb(t, t.size()) > room)
+        t.truncate(toInternal(t, room));
     textCursor().insertText(t);
 }
 
@@ -336,14 +469,17 @@ void ComboBox::AddItem(const QString& item, int index)
 {
     const QSignalBlocker block(this);
     const int before = currentIndex();
+    const QString typed = isEditable() ? currentText() : QString();
     if (index < 0 || index >= count())
         addItem(item);
     else
         insertItem(index, item);
-    // Adding never selects an entry.
-    setCurrentIndex(before);
-    if (before < 0 && isEditable())
-        setEditText(QString());
+    // Adding never selects an entry (Qt selects the first entry of an empty list), and an
+    // entry inserted above the selected one leaves that one selected.
+    if (before < 0)
+        setCurrentIndex(-1);
+    if (isEditable() && currentText() != typed)
+        setEditText(typed);
 }
 
 void ComboBox::RemoveItem(int index)
@@ -392,7 +528,7 @@ void ComboBox::setText(const QString& text)
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
     int keyCode = KeyCodeOf(e);
-    if (KeyDown) {
+    if (keyCode != 0 && KeyDown) {
         KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
         if (keyCode == 0)
             return;
@@ -405,6 +541,12 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
         KeyPress(keyAscii);
         if (keyAscii == 0)
             return;
+    }
+    // Enter in an editable box goes to the window: Qt would pick the entry matching the
+    // typed text and report it as chosen by the learner.
+    if (isEditable() && keyCode == vbKeyReturn && !view()->isVisible()) {
+        e->ignore();
+        return;
     }
     QComboBox::keyPressEvent(e);
 }
@@ -461,12 +603,26 @@ QString ListBox::Text() const
     return List(currentRow());
 }
 
+void ListBox::focusInEvent(QFocusEvent* e)
+{
+    // Qt makes the first entry current when a list without one takes the focus; the
+    // original list stays without a selection and runs no Click.
+    const int before = currentRow();
+    m_settingIndex = true;
+    VbControl<QListWidget>::focusInEvent(e);
+    if (before < 0 && currentRow() >= 0) {
+        const QSignalBlocker block(this);
+        setCurrentRow(-1);
+    }
+    m_settingIndex = false;
+}
+
 // ---------------------------------------------------------------- Timer
 
 Timer::Timer(QObject* parent, int interval, bool enabled)
     : QObject(parent)
     , m_enabled(enabled)
-    , m_interval(interval)
+    , m_interval(qMax(0, interval))
 {
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_enabled && m_interval > 0 && onTimer)
@@ -485,9 +641,8 @@ void Timer::setEnabled(bool enabled)
 
 void Timer::setInterval(int milliseconds)
 {
-    if (milliseconds == m_interval)
-        return;
-    m_interval = milliseconds;
+    // As in the original toolkit, setting the interval starts the countdown again.
+    m_interval = qMax(0, milliseconds);
     m_timer.stop();
     apply();
 }
@@ -512,8 +667,23 @@ ProgressBar::ProgressBar(QWidget* parent)
     setTextVisible(false);
 }
 
+void ProgressBar::setMin(int min)
+{
+    const int value = Value();
+    setMinimum(min);
+    setValue(value);
+}
+
+void ProgressBar::setMax(int max)
+{
+    const int value = Value();
+    setMaximum(max);
+    setValue(value);
+}
+
 void ProgressBar::setValue(int value)
 {
+    // Qt ignores a value outside the range and resets the bar to Min - 1 when the range moves.
     QProgressBar::setValue(qBound(minimum(), value, maximum()));
 }
 
@@ -536,6 +706,8 @@ void Image::setPicture(const QPixmap& picture)
 void Image::setStretch(bool stretch)
 {
     m_stretch = stretch;
+    if (!m_stretch && !m_picture.isNull())
+        Move(m_left, m_top, PixelsToTwips(m_picture.width()), PixelsToTwips(m_picture.height()));
     refresh();
 }
 
@@ -618,10 +790,16 @@ void Shape::paintEvent(QPaintEvent*)
     }
     switch (m_kind) {
     case Oval:
-    case Circle: painter.drawEllipse(r); break;
+    case Circle:
+        painter.drawEllipse(r);
+        break;
     case RoundedRectangle:
-    case RoundedSquare: painter.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
-    default: painter.drawRect(r); break;
+    case RoundedSquare:
+        painter.drawRoundedRect(r, r.width() / 8, r.height() / 8);
+        break;
+    default:
+        painter.drawRect(r);
+        break;
     }
 }
 
@@ -640,7 +818,12 @@ void OptionButton::setValue(bool value)
 {
     {
         const QSignalBlocker block(this);
+        // Qt refuses to clear the selected button of an exclusive group.
+        const bool exclusive = autoExclusive();
+        if (!value)
+            setAutoExclusive(false);
         setChecked(value);
+        setAutoExclusive(exclusive);
     }
     if (value && Click)
         Click();
@@ -658,9 +841,12 @@ CheckBox::CheckBox(QWidget* parent)
 int CheckBox::Value() const
 {
     switch (checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
     }
 }
 

@@ -30,13 +30,15 @@ int ShiftCodeOf(Qt::KeyboardModifiers modifiers);
 
 // Key codes of the keys the windows test.
 enum KeyCodeConstant : int { vbKeyBack = 8, vbKeyReturn = 13, vbKeyEscape = 27, vbKeySpace = 32 };
+// The original toolkit's key code of a key (letters and digits are their capital
+// character codes); 0 for a key that has none, which raises no KeyDown or KeyUp.
 int KeyCodeOf(const QKeyEvent* event);
 
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
 
 // Twips geometry and the events every visible control shares.
-template <class Widget>
-class VbControl : public Widget {
+template <class Widget> class VbControl : public Widget
+{
 public:
     explicit VbControl(QWidget* parent = nullptr)
         : Widget(parent)
@@ -68,8 +70,7 @@ public:
             m_width = width;
         if (height >= 0)
             m_height = height;
-        this->setGeometry(TwipsToPixels(m_left), TwipsToPixels(m_top), TwipsToPixels(m_width),
-                          TwipsToPixels(m_height));
+        this->setGeometry(TwipsToPixels(m_left), TwipsToPixels(m_top), TwipsToPixels(m_width), TwipsToPixels(m_height));
     }
 
     // The control's own visibility, whether or not its window is shown.
@@ -168,7 +169,8 @@ protected:
 };
 
 // A label. AutoSize labels size to their text and keep the edge their alignment anchors.
-class Label : public VbControl<QLabel> {
+class Label : public VbControl<QLabel>
+{
 public:
     enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
@@ -184,6 +186,9 @@ public:
     // BackStyle 0: transparent; 1: opaque in BackColor.
     void setBackStyle(int style);
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void fitToText();
     void mousePressEvent(QMouseEvent* e) override;
@@ -192,7 +197,8 @@ private:
     bool m_autoSize = false;
 };
 
-class CommandButton : public VbControl<QPushButton> {
+class CommandButton : public VbControl<QPushButton>
+{
 public:
     explicit CommandButton(QWidget* parent = nullptr);
     QString Caption() const { return text(); }
@@ -200,7 +206,8 @@ public:
 };
 
 // A text box whose Text, SelStart, SelLength and SelText count a line break as CR LF.
-class TextBox : public VbControl<QPlainTextEdit> {
+class TextBox : public VbControl<QPlainTextEdit>
+{
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
@@ -225,11 +232,14 @@ public:
     bool MultiLine() const { return m_multiLine; }
     void setLocked(bool locked) { setReadOnly(locked); }
     bool Locked() const { return isReadOnly(); }
-    void setMaxLength(int length) { m_maxLength = length; }
+    // The most characters the learner can type or paste (0: no limit); text set from code is not cut.
+    void setMaxLength(int length) { m_maxLength = qMax(0, length); }
+    int MaxLength() const { return m_maxLength; }
     // 0 none, 1 horizontal, 2 vertical, 3 both.
     void setScrollBars(int bars);
 
-    // Position of a CR LF count in the widget's own text (line breaks one unit).
+    // Position of a CR LF count in the widget's own text (line breaks one unit, written
+    // '\n'). A position between CR and LF counts as the position before the CR.
     static int toInternal(const QString& plain, int vbPosition);
     static int toVb(const QString& plain, int internalPosition);
 
@@ -241,14 +251,19 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // The document's text with its line breaks as '\n', nothing else changed.
+    QString plain() const;
+    // Room left under MaxLength for text replacing the current selection.
+    int roomLeft() const;
+
     bool m_multiLine = false;
     int m_maxLength = 0;
-    bool m_settingText = false;
 };
 
 // Behaviour shared by combo boxes and list boxes: an index set from code runs Click,
 // also when it does not change.
-class ComboBox : public VbControl<QComboBox> {
+class ComboBox : public VbControl<QComboBox>
+{
 public:
     // Style 0: editable drop-down; 2: drop-down list without typing.
     explicit ComboBox(QWidget* parent = nullptr, int style = 2);
@@ -271,7 +286,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-class ListBox : public VbControl<QListWidget> {
+class ListBox : public VbControl<QListWidget>
+{
 public:
     explicit ListBox(QWidget* parent = nullptr);
 
@@ -284,12 +300,17 @@ public:
     void setListIndex(int index);
     QString Text() const;
 
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
 private:
     bool m_settingIndex = false;
 };
 
-// A timer. Interval 0 never fires; enabling a running timer does not restart it.
-class Timer : public QObject {
+// A timer. Interval 0 never fires; enabling a running timer does not restart it;
+// setting the interval of a running timer restarts its countdown.
+class Timer : public QObject
+{
 public:
     explicit Timer(QObject* parent = nullptr, int interval = 0, bool enabled = false);
 
@@ -299,6 +320,8 @@ public:
     void setEnabled(bool enabled);
     int Interval() const { return m_interval; }
     void setInterval(int milliseconds);
+    // The Qt timer underneath, for tests that check it is running.
+    const QTimer& timer() const { return m_timer; }
 
 private:
     void apply();
@@ -308,20 +331,23 @@ private:
     int m_interval = 0;
 };
 
-class ProgressBar : public VbControl<QProgressBar> {
+class ProgressBar : public VbControl<QProgressBar>
+{
 public:
     explicit ProgressBar(QWidget* parent = nullptr);
     int Min() const { return minimum(); }
     int Max() const { return maximum(); }
     int Value() const { return value(); }
-    void setMin(int min) { setMinimum(min); }
-    void setMax(int max) { setMaximum(max); }
+    // A new range keeps the value inside it.
+    void setMin(int min);
+    void setMax(int max);
     // Values outside Min..Max are clamped.
     void setValue(int value);
 };
 
 // A picture. Without Stretch it takes the picture's own size.
-class Image : public VbControl<QLabel> {
+class Image : public VbControl<QLabel>
+{
 public:
     explicit Image(QWidget* parent = nullptr);
     QPixmap Picture() const { return m_picture; }
@@ -339,7 +365,8 @@ private:
 };
 
 // A drawn shape: rectangle, square, oval, circle, rounded rectangle or rounded square.
-class Shape : public VbControl<QWidget> {
+class Shape : public VbControl<QWidget>
+{
 public:
     enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
@@ -363,17 +390,20 @@ private:
     int m_fillStyle = 1;
 };
 
-class OptionButton : public VbControl<QRadioButton> {
+class OptionButton : public VbControl<QRadioButton>
+{
 public:
     explicit OptionButton(QWidget* parent = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
     bool Value() const { return isChecked(); }
-    // Selecting from code runs Click, as a click does.
+    // Selecting from code runs Click, as a click does (also when already selected);
+    // clearing it from code leaves no option of its group selected and runs nothing.
     void setValue(bool value);
 };
 
-class CheckBox : public VbControl<QCheckBox> {
+class CheckBox : public VbControl<QCheckBox>
+{
 public:
     explicit CheckBox(QWidget* parent = nullptr);
     QString Caption() const { return text(); }
@@ -384,7 +414,8 @@ public:
     void setValue(int value);
 };
 
-class VScrollBar : public VbControl<QScrollBar> {
+class VScrollBar : public VbControl<QScrollBar>
+{
 public:
     explicit VScrollBar(QWidget* parent = nullptr);
     std::function<void()> Change;
