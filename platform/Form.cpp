@@ -21,6 +21,9 @@ Form::Form(const QString& name)
     QFont f(QStringLiteral("Microsoft Sans Serif"));
     f.setPointSizeF(8.25);
     setFont(f);
+    // The native window exists from the start, so the frame is known before the first show
+    // and Width and Height read back what Move was given.
+    winId();
     qApp->installEventFilter(this);
 }
 
@@ -66,12 +69,7 @@ void Form::Move(double left, double top, double width, double height)
         m_clientWidth = qMax(0.0, width - frameWidthTwips());
     if (height >= 0)
         m_clientHeight = qMax(0.0, height - frameHeightTwips());
-    Journal(QStringLiteral("Move %1 %2 %3 %4 %5")
-                .arg(m_name)
-                .arg(m_left)
-                .arg(m_top)
-                .arg(Width())
-                .arg(Height()));
+    Journal(QStringLiteral("Move %1 %2 %3 %4 %5").arg(m_name).arg(m_left).arg(m_top).arg(Width()).arg(Height()));
     applyGeometry();
 }
 
@@ -90,44 +88,54 @@ void Form::applyGeometry()
 
 void Form::setVisible(bool visible)
 {
+    if (!m_quiet && !Windows::IsUnloading(this))
+        Journal((visible ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + m_name);
+    if (visible)
+        applyGeometry();
     QWidget::setVisible(visible);
+    if (!visible && m_modalLoop)
+        m_modalLoop->quit();
 }
 
 void Form::Show(Form* owner)
 {
-    if (owner && !Windows::IsUnloading(owner)) {
+    if (owner && owner != this && !Windows::IsUnloading(owner)) {
         if (!windowHandle())
             create();
-        if (owner->windowHandle() || (owner->create(), owner->windowHandle()))
-            windowHandle()->setTransientParent(owner->windowHandle());
+        if (!owner->windowHandle())
+            owner->create();
+        windowHandle()->setTransientParent(owner->windowHandle());
     }
-    Journal(QStringLiteral("Show ") + m_name);
-    applyGeometry();
     show();
     raise();
 }
 
 void Form::ShowModal(Form* owner)
 {
+    if (m_modalLoop)
+        return;
     QPointer<Form> self(this);
+    if (isVisible()) {
+        m_quiet = true;
+        QWidget::setVisible(false);
+        m_quiet = false;
+    }
     setWindowModality(Qt::ApplicationModal);
     Show(owner);
-    if (!self || Windows::IsUnloading(this))
+    if (!self || isHidden() || Windows::IsUnloading(this))
         return;
     QEventLoop loop;
+    m_modalLoop = &loop;
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!self || Windows::IsUnloading(self))
-            loop.quit();
-    });
-    poll.start(20);
-    loop.exec();
+    loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        m_modalLoop = nullptr;
+        setWindowModality(Qt::NonModal);
+    }
 }
 
 void Form::Hide()
 {
-    Journal(QStringLiteral("Hide ") + m_name);
     hide();
 }
 
@@ -151,13 +159,19 @@ void Form::setBackColor(quint32 bbggrr)
 
 void Form::setBorderStyle(int style)
 {
+    // A new frame hides the window; it comes back without a journal entry.
     const bool visible = isVisible();
+    m_quiet = true;
     if (style == 0)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     else
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The native window is made again so that its frame follows the new flags.
+    destroy();
+    winId();
     if (visible)
         show();
+    m_quiet = false;
 }
 
 void Form::setPicture(const QPixmap& picture)
@@ -187,9 +201,11 @@ bool Form::dispatchKey(QKeyEvent* e, bool press)
 {
     int keyCode = KeyCodeOf(e);
     if (press) {
-        Form_KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
-        if (keyCode == 0)
-            return true;
+        if (keyCode != 0) {
+            Form_KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
+            if (keyCode == 0)
+                return true;
+        }
         const QString typed = e->text();
         int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
         if (keyCode == vbKeyReturn)
@@ -203,52 +219,55 @@ bool Form::dispatchKey(QKeyEvent* e, bool press)
         }
         return false;
     }
+    if (keyCode == 0)
+        return false;
     Form_KeyUp(keyCode, ShiftCodeOf(e->modifiers()));
     return keyCode == 0;
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!KeyPreview || m_inPreview)
-        return false;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    if (!KeyPreview || event == m_previewed)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget == this || widget->window() != this)
         return false;
-    // The window sees the key before the control that has the focus.
-    m_inPreview = true;
+    // The window sees the key before the control that has the focus. A key it lets pass
+    // is then delivered here, once, to the control and on up to the window, so the
+    // window's own handlers do not see it a second time on the way up.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QPointer<QWidget> target(widget);
+    const QPointer<Form> self(this);
+    if (dispatchKey(key, event->type() == QEvent::KeyPress) || !self || !target)
+        return true;
+    const QEvent* outer = m_previewed;
     m_previewed = event;
-    const bool swallowed = dispatchKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
-    m_inPreview = false;
-    return swallowed;
+    QCoreApplication::sendEvent(target, event);
+    if (self)
+        m_previewed = outer;
+    event->accept();
+    return true;
 }
 
 void Form::keyPressEvent(QKeyEvent* e)
 {
     // A key the window has already previewed and its control passed on.
-    if (e == m_previewed) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    if (!dispatchKey(e, true))
+    if (e == m_previewed || !dispatchKey(e, true))
         QWidget::keyPressEvent(e);
 }
 
 void Form::keyReleaseEvent(QKeyEvent* e)
 {
-    if (e == m_previewed) {
-        QWidget::keyReleaseEvent(e);
-        return;
-    }
-    if (!dispatchKey(e, false))
+    if (e == m_previewed || !dispatchKey(e, false))
         QWidget::keyReleaseEvent(e);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e)
 {
     Form_MouseMove(MouseButtonCodeOf(e->buttons()), ShiftCodeOf(e->modifiers()),
-                   float(e->position().x() * TwipsPerPixel), float(e->position().y() * TwipsPerPixel));
+        float(e->position().x() * TwipsPerPixel), float(e->position().y() * TwipsPerPixel));
 }
 
 void Form::mousePressEvent(QMouseEvent* e)

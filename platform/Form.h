@@ -5,18 +5,23 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QEventLoop;
+
 // A window of the program. Geometry is in twips: Left and Top place the outer frame,
 // Width and Height are the outer size (client area plus the window manager's frame).
+// The window stands on whole pixels, so Left and Top read back rounded to a whole pixel
+// (15 twips), as the windows placed around it must follow; sizes read back as given.
 // Every window exists once and is reached through the registry (Windows.h).
-class Form : public QWidget {
+class Form : public QWidget
+{
 public:
     explicit Form(const QString& name);
     ~Form() override;
 
     QString Name() const { return m_name; }
 
-    double Left() const { return m_left; }
-    double Top() const { return m_top; }
+    double Left() const { return PixelsToTwips(TwipsToPixels(m_left)); }
+    double Top() const { return PixelsToTwips(TwipsToPixels(m_top)); }
     double Width() const;
     double Height() const;
     double ScaleWidth() const { return m_clientWidth; }
@@ -31,10 +36,12 @@ public:
     void setClientSize(double widthTwips, double heightTwips);
 
     bool Visible() const { return !isHidden(); }
+    // Showing and hiding are journalled; hiding ends a modal show.
     void setVisible(bool visible) override;
     // Shows the window modeless; an owner keeps it above that window.
     void Show(Form* owner = nullptr);
-    // Shows the window modally with its owner; returns when the window has been unloaded.
+    // Shows the window modally with its owner; returns when the window has been hidden
+    // or unloaded (timers and other windows' events keep running meanwhile).
     void ShowModal(Form* owner);
     void Hide();
     // Gives the window the focus; false when it cannot take it.
@@ -47,17 +54,19 @@ public:
     void setBorderStyle(int style);
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
-    // With KeyPreview the window sees key events before its controls.
+    // With KeyPreview the window sees key events before its controls, once per key; a
+    // handler that sets KeyCode or KeyAscii to 0 keeps the key from the control. Without
+    // it the window gets the keys its controls leave (Esc, Enter in a single-line box).
     bool KeyPreview = false;
 
     // Events of the window; a handler left as it is does nothing.
-    virtual void Form_Load() {}
-    virtual void Form_Unload(int& Cancel) {}
-    virtual void Form_KeyDown(int& KeyCode, int Shift) {}
-    virtual void Form_KeyUp(int& KeyCode, int Shift) {}
-    virtual void Form_KeyPress(int& KeyAscii) {}
-    virtual void Form_MouseMove(int Button, int Shift, float X, float Y) {}
-    virtual void Form_Click() {}
+    virtual void Form_Load() { }
+    virtual void Form_Unload(int& Cancel) { }
+    virtual void Form_KeyDown(int& KeyCode, int Shift) { }
+    virtual void Form_KeyUp(int& KeyCode, int Shift) { }
+    virtual void Form_KeyPress(int& KeyAscii) { }
+    virtual void Form_MouseMove(int Button, int Shift, float X, float Y) { }
+    virtual void Form_Click() { }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -80,6 +89,9 @@ private:
     double m_clientWidth = 0;
     double m_clientHeight = 0;
     QPixmap m_picture;
-    bool m_inPreview = false;
+    // The key event being delivered after the window previewed it.
     const QEvent* m_previewed = nullptr;
+    QEventLoop* m_modalLoop = nullptr;
+    // Set while a change of frame hides and shows the window again.
+    bool m_quiet = false;
 };

@@ -8,7 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Entry {
     std::type_index type;
@@ -29,12 +30,14 @@ QSet<const Form*>& unloading()
 
 } // namespace
 
-namespace Windows {
+namespace Windows
+{
 
 Form* find(std::type_index type)
 {
+    // A window stays loaded while its unload runs: its handler may still refuse.
     for (const Entry& e : entries()) {
-        if (e.type == type && e.form && !unloading().contains(e.form))
+        if (e.type == type && e.form)
             return e.form;
     }
     return nullptr;
@@ -44,7 +47,7 @@ void add(std::type_index type, Form* form)
 {
     auto& list = entries();
     std::erase_if(list, [&](const Entry& e) { return e.type == type; });
-    list.push_back({type, form});
+    list.push_back({ type, form });
 }
 
 void runLoad(Form* form)
@@ -58,6 +61,21 @@ bool IsUnloading(const Form* form)
     return unloading().contains(form);
 }
 
+namespace
+{
+
+// Takes an unloaded window out of the registry, hides it and destroys it from the event loop.
+void dismiss(Form* form)
+{
+    Journal(QStringLiteral("Unload ") + form->Name());
+    std::erase_if(entries(), [&](const Entry& e) { return e.form == form || !e.form; });
+    form->hide();
+    QObject::connect(form, &QObject::destroyed, [form] { unloading().remove(form); });
+    form->deleteLater();
+}
+
+} // namespace
+
 bool Unload(Form* form)
 {
     if (!form || unloading().contains(form))
@@ -66,37 +84,41 @@ bool Unload(Form* form)
     const bool registered = std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.form == form; });
     if (!registered)
         return true;
+    const QPointer<Form> guard(form);
     int cancel = 0;
     unloading().insert(form);
     form->Form_Unload(cancel);
+    if (!guard) {
+        unloading().remove(form);
+        return true;
+    }
     if (cancel != 0) {
         unloading().remove(form);
         return false;
     }
-    Journal(QStringLiteral("Unload ") + form->Name());
-    std::erase_if(list, [&](const Entry& e) { return e.form == form || !e.form; });
-    form->hide();
-    QObject::connect(form, &QObject::destroyed, [form] { unloading().remove(form); });
-    form->deleteLater();
+    dismiss(form);
     return true;
 }
 
 void UnloadAll()
 {
     auto& list = entries();
+    // A window's unload may unload others or load new ones; the registry is read again each time.
     while (!list.empty()) {
-        Form* form = list.back().form;
+        const QPointer<Form> form = list.back().form;
         if (!form) {
             list.pop_back();
+            continue;
+        }
+        if (unloading().contains(form)) {
+            std::erase_if(list, [&](const Entry& e) { return e.form == form; });
             continue;
         }
         int cancel = 0;
         unloading().insert(form);
         form->Form_Unload(cancel);
-        std::erase_if(list, [&](const Entry& e) { return e.form == form || !e.form; });
-        form->hide();
-        QObject::connect(form, &QObject::destroyed, [form] { unloading().remove(form); });
-        form->deleteLater();
+        if (form)
+            dismiss(form);
     }
 }
 
