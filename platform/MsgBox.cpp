@@ -4,7 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 MsgBoxResponder& responder()
 {
@@ -19,6 +20,49 @@ void SetMsgBoxResponder(MsgBoxResponder r)
     responder() = std::move(r);
 }
 
+MsgBoxLayout MsgBoxLayoutOf(int style)
+{
+    MsgBoxLayout layout;
+    switch (style & 0x70) {
+    case vbCritical:
+        layout.icon = QMessageBox::Critical;
+        break;
+    case vbQuestion:
+        layout.icon = QMessageBox::Question;
+        break;
+    case vbExclamation:
+        layout.icon = QMessageBox::Warning;
+        break;
+    case vbInformation:
+        layout.icon = QMessageBox::Information;
+        break;
+    default:
+        layout.icon = QMessageBox::NoIcon;
+        break;
+    }
+    switch (style & 0x7) {
+    case vbOKCancel:
+        layout.buttons = { { QMessageBox::Ok, vbOK }, { QMessageBox::Cancel, vbCancel } };
+        break;
+    case vbYesNo:
+        layout.buttons = { { QMessageBox::Yes, vbYes }, { QMessageBox::No, vbNo } };
+        break;
+    default:
+        layout.buttons = { { QMessageBox::Ok, vbOK } };
+        break;
+    }
+    layout.defaultIndex = (style & vbDefaultButton2) && layout.buttons.size() > 1 ? 1 : 0;
+    return layout;
+}
+
+int MsgBoxAnswerOf(int style, int pressed)
+{
+    const MsgBoxLayout layout = MsgBoxLayoutOf(style);
+    if (pressed >= 0 && pressed < layout.buttons.size())
+        return layout.buttons.at(pressed).answer;
+    return layout.buttons.constLast().answer;
+}
+
 int MsgBox(const QString& text, int style, const QString& title)
 {
     if (responder())
@@ -26,38 +70,15 @@ int MsgBox(const QString& text, int style, const QString& title)
 
     QMessageBox box(QApplication::activeWindow());
     box.setText(text);
+    box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-    switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    QPushButton* first = nullptr;
-    QPushButton* second = nullptr;
-    int firstAnswer = vbOK;
-    int secondAnswer = vbCancel;
-    switch (style & 0x7) {
-    case vbOKCancel:
-        first = box.addButton(QMessageBox::Ok);
-        second = box.addButton(QMessageBox::Cancel);
-        break;
-    case vbYesNo:
-        first = box.addButton(QMessageBox::Yes);
-        second = box.addButton(QMessageBox::No);
-        firstAnswer = vbYes;
-        secondAnswer = vbNo;
-        break;
-    default:
-        first = box.addButton(QMessageBox::Ok);
-        break;
-    }
-    box.setDefaultButton((style & vbDefaultButton2) && second ? second : first);
+    const MsgBoxLayout layout = MsgBoxLayoutOf(style);
+    box.setIcon(layout.icon);
+    QList<QAbstractButton*> buttons;
+    for (const MsgBoxButton& b : layout.buttons)
+        buttons.append(box.addButton(b.button));
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.at(layout.defaultIndex)));
+    box.setEscapeButton(buttons.constLast());
     box.exec();
-    if (second && box.clickedButton() == second)
-        return secondAnswer;
-    if (second && !box.clickedButton())
-        return secondAnswer;
-    return firstAnswer;
+    return MsgBoxAnswerOf(style, int(buttons.indexOf(box.clickedButton())));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 
@@ -28,3 +30,20 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 // Tests answer every box through a responder; an empty function restores the real boxes.
 using MsgBoxResponder = std::function<int(const QString& text, int style, const QString& title)>;
 void SetMsgBoxResponder(MsgBoxResponder responder);
+
+// How the real box shows a style: its icon, its buttons in order with their answers,
+// and the index of the default button.
+struct MsgBoxButton {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+struct MsgBoxLayout {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<MsgBoxButton> buttons;
+    int defaultIndex = 0;
+};
+MsgBoxLayout MsgBoxLayoutOf(int style);
+
+// The answer of a box of this style closed with button `pressed` (an index into its
+// layout's buttons), or closed without a button (-1, Esc): the last button's answer.
+int MsgBoxAnswerOf(int style, int pressed);

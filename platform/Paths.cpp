@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 QString matchComponent(const QString& folder, const QString& name)
 {
@@ -25,26 +26,33 @@ QString ResolvePath(const QString& path)
     if (p.isEmpty() || QFileInfo::exists(p))
         return p;
 
-    // Walk from the longest existing prefix, matching the rest component by component.
-    const bool absolute = p.startsWith(QLatin1Char('/'));
+    const auto join = [](const QString& folder, const QString& name) {
+        if (folder.isEmpty())
+            return name;
+        return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    };
+    // Walk the components, matching each missing one without regard to case.
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
-    QString built = absolute ? QStringLiteral("") : QString();
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString& part = parts.at(i);
-        QString candidate = current == QLatin1String("/") ? QLatin1Char('/') + part : current + QLatin1Char('/') + part;
+    QString current = p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+    int matched = 0;
+    for (; matched < parts.size(); ++matched) {
+        const QString& part = parts.at(matched);
+        QString candidate = join(current, part);
         if (!QFileInfo::exists(candidate)) {
             if (part == QLatin1String(".") || part == QLatin1String(".."))
-                return p;
-            const QString match = matchComponent(current, part);
+                break;
+            const QString match = matchComponent(current.isEmpty() ? QStringLiteral(".") : current, part);
             if (match.isEmpty())
-                return p;
-            candidate = current == QLatin1String("/") ? QLatin1Char('/') + match : current + QLatin1Char('/') + match;
+                break;
+            candidate = join(current, match);
         }
         current = candidate;
     }
-    if (!absolute && current.startsWith(QLatin1String("./")))
-        current = current.mid(2);
+    if (matched == 0)
+        return p;
+    // A missing rest is kept as written under the folders found (a file about to be created).
+    for (int i = matched; i < parts.size(); ++i)
+        current = join(current, parts.at(i));
     if (p.endsWith(QLatin1Char('/')))
         current += QLatin1Char('/');
     return current;

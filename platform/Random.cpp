@@ -1,13 +1,15 @@
 #include "platform/Random.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <random>
 
-namespace {
+namespace
+{
 
 std::mt19937_64& engine()
 {
-    static std::mt19937_64 generator(std::random_device{}());
+    static std::mt19937_64 generator(std::random_device {}());
     return generator;
 }
 
@@ -23,16 +25,19 @@ void Randomize()
 {
     if (scripted())
         return;
-    engine().seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()) ^ std::random_device{}());
+    engine().seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()) ^ std::random_device {}());
 }
 
 double Rnd()
 {
     if (scripted()) {
         const double r = scripted()();
-        return r < 0.0 ? 0.0 : (r >= 1.0 ? 0.999999 : r);
+        if (!(r >= 0.0))
+            return 0.0;
+        return r < 1.0 ? r : std::nextafter(1.0, 0.0);
     }
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
+    // 53 random bits: always below 1 (a real distribution may round up to 1).
+    return double(engine()() >> 11) * 0x1.0p-53;
 }
 
 void SetRandomSource(std::function<double()> source)

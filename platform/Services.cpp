@@ -11,7 +11,8 @@
 #include <QScreen>
 #include <QTimeZone>
 
-namespace {
+namespace
+{
 
 bool fontShowsChinese()
 {
@@ -65,22 +66,33 @@ TimeZoneInformation SystemTimeZone(const QDateTime& at)
 {
     TimeZoneInformation info;
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    if (!zone.isValid()) {
+    if (!zone.isValid() || !at.isValid()) {
         info.Result = -1;
         return info;
     }
-    const int standardOffset = zone.standardTimeOffset(at);
-    info.Bias = -standardOffset / 60;
+    info.Bias = -zone.standardTimeOffset(at) / 60;
     info.StandardBias = 0;
     info.StandardName = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName).left(31);
     info.DaylightName = zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName).left(31);
-    if (!zone.hasDaylightTime()) {
+
+    // A zone counts as keeping daylight time when it does so in the year around `at`;
+    // one that kept it only in the past (China until 1991) has none.
+    int daylightOffset = zone.isDaylightTime(at) ? zone.daylightTimeOffset(at) : 0;
+    if (zone.hasTransitions()) {
+        const QDateTime utc = at.toUTC();
+        const QDateTime from(QDate(utc.date().year(), 1, 1), QTime(0, 0), Qt::UTC);
+        for (const QTimeZone::OffsetData& t : zone.transitions(from, from.addYears(1))) {
+            if (daylightOffset == 0 && t.daylightTimeOffset != 0)
+                daylightOffset = t.daylightTimeOffset;
+        }
+    } else if (daylightOffset == 0 && zone.hasDaylightTime()) {
+        daylightOffset = 3600;
+    }
+    if (daylightOffset == 0) {
         info.Result = 0;
         return info;
     }
-    info.DaylightBias = -zone.daylightTimeOffset(at) / 60;
-    if (info.DaylightBias == 0)
-        info.DaylightBias = -60;
+    info.DaylightBias = -daylightOffset / 60;
     info.Result = zone.isDaylightTime(at) ? 2 : 1;
     return info;
 }
