@@ -10,8 +10,8 @@ namespace
 MMControl* g_player = nullptr;
 std::function<void(const QString&)> g_toneDisplay;
 
-// Syllable recordings and a few other sounds lie under "Phonetic Symbols"; a path
-// there shows the tone being played. Either separator counts.
+// A sound under "Phonetic Symbols" is a syllable, whose tone is shown. Either
+// separator counts, in any case.
 bool isSymbolsPath(const QString& path)
 {
     return path.contains(QLatin1String("Symbols/"), Qt::CaseInsensitive)
