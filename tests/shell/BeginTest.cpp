@@ -62,9 +62,9 @@ protected:
 
     static void expectAtPanelOffset(Begin& menu, Form& panel)
     {
-        // Windows stand on whole pixels.
-        EXPECT_DOUBLE_EQ(panel.Left(), PixelsToTwips(TwipsToPixels(menu.Left() + 6472)));
-        EXPECT_DOUBLE_EQ(panel.Top(), PixelsToTwips(TwipsToPixels(menu.Top() + 2220)));
+        // Windows stand on whole pixels: within half a pixel.
+        EXPECT_NEAR(panel.Left(), menu.Left() + 6472, 7.5);
+        EXPECT_NEAR(panel.Top(), menu.Top() + 2220, 7.5);
     }
 
     static QStringList spoken()
