@@ -2,8 +2,12 @@
 #include "core/LoadData.h"
 #include "core/BuildInfo.h"
 #include "core/Module1.h"
+#include "core/Sound.h"
 #include "course/maker/DataFileEncoder.h"
+#include "platform/MMControl.h"
+#include "platform/Paths.h"
 #include "platform/Windows.h"
+#include "support/FakePlayer.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 
@@ -19,7 +23,27 @@ protected:
     void TearDown() override
     {
         SetLoadingFinishedHook({});
+        SetSharedPlayer(nullptr);
         ProgramFixture::TearDown();
+    }
+
+    // The welcome phrase is queued and its first syllable opened and played on the shared player.
+    void expectWelcomeStarted(const FakePlayer& fake, const MMControl& player)
+    {
+        EXPECT_EQ(PlayQueueCount, 7);
+        ASSERT_GE(PlayQueue.entries(), 1);
+        EXPECT_EQ(PlayQueue(1, 1), QStringLiteral("huan1"));
+        EXPECT_EQ(PlayQueue(1, 7), QStringLiteral("li4"));
+        EXPECT_EQ(PlayQueuePos, 1);
+        EXPECT_EQ(SoundCallbackCode, 15);
+        QStringList opened;
+        for (const MMCommandRecord& r : fake.commands(&player)) {
+            if (r.command == QLatin1String("Open"))
+                opened << r.fileName;
+        }
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(ResolvePath(opened.at(0)), ResolvePath(path(QStringLiteral("Phonetic Symbols/H/huan1.wav"))));
+        EXPECT_EQ(fake.commandNames(&player).last(), QStringLiteral("Play"));
     }
 
     void writeData(const QString& relative, const QStringList& lines, const char* tag)
@@ -132,6 +156,9 @@ TEST_F(LoadDataTest, TimerLoadsTheTablesThenUnloadsAndRunsTheHook)
             QStringLiteral("好。") });
     int finished = 0;
     SetLoadingFinishedHook([&] { ++finished; });
+    FakePlayer fake;
+    MMControl player;
+    SetSharedPlayer(&player);
     const QStringList filesBefore = allFiles();
 
     QPointer<LoadData> window = &Windows::Load<LoadData>();
@@ -182,6 +209,7 @@ TEST_F(LoadDataTest, TimerLoadsTheTablesThenUnloadsAndRunsTheHook)
     EXPECT_EQ(window->ProgressBar3->Value(), 2);
     EXPECT_EQ(window->ProgressBar4->Max(), 4);
     EXPECT_EQ(window->ProgressBar4->Value(), 4);
+    expectWelcomeStarted(fake, player);
 }
 
 TEST_F(LoadDataTest, WelcomePhraseEndsWithTheProductName)
@@ -201,6 +229,9 @@ TEST_F(LoadDataTest, EmptyFolderWarnsOfTheTitlesAndLeavesTheTablesEmpty)
     MsgBoxRecorder boxes;
     int finished = 0;
     SetLoadingFinishedHook([&] { ++finished; });
+    FakePlayer fake;
+    MMControl player;
+    SetSharedPlayer(&player);
     QPointer<LoadData> window = &Windows::Load<LoadData>();
     window->Timer1_Timer();
 
@@ -220,7 +251,7 @@ TEST_F(LoadDataTest, EmptyFolderWarnsOfTheTitlesAndLeavesTheTablesEmpty)
     EXPECT_EQ(window->ProgressBar4->Value(), 0);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(allFiles().isEmpty());
-    // That the welcome phrase is still queued is checked with the syllable queue.
+    expectWelcomeStarted(fake, player);
 }
 
 TEST_F(LoadDataTest, TitleFileLongerThan140LinesKeepsTheFirst140)
