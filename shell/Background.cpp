@@ -10,6 +10,7 @@
 #include "platform/Windows.h"
 #include "reading/Zoom.h"
 #include "shell/Begin.h"
+#include "shell/ColumnPlacement.h"
 #include "shell/SettingsRecord.h"
 #include "shell/StartOrNot.h"
 
@@ -147,8 +148,7 @@ void Background::Timer1_Timer()
     Common01(ReadSettingsRecord().ScreenMode, false);
 
     Begin& menu = Windows::Load<Begin>();
-    const QSize screen = Platform().screenSizeTwips();
-    menu.Move((screen.width() - menu.Width()) / 2, (screen.height() - menu.Height()) / 2 - ColumnLift);
+    ColumnPlacement::MoveTask(menu, nullptr, nullptr, nullptr);
     menu.Show(this);
 
     menu.SetFocus();
