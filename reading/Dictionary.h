@@ -8,4 +8,7 @@ class Dictionary : public Form
 {
 public:
     Dictionary();
+
+    // "Automatically": selections are looked up while it is ticked.
+    CheckBox Check2 { this };
 };
