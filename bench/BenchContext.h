@@ -1,0 +1,28 @@
+#pragma once
+
+// What the benchmarks share: the course folders they run on, how long they run, and
+// the measurements the closing table is made from.
+
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+struct BenchOptions {
+    QString course; // the full-size course: load, spoken sentences, memory
+    QString indexCourse; // the course whose vocabulary (at most 32,767 entries) feeds the index growth
+    bool smoke = false; // one iteration of each, goals not enforced
+    int repetitions = 5;
+    double minTime = 0.5; // seconds of each repetition
+};
+
+BenchOptions& Options();
+
+// Seconds per iteration of each repetition, by benchmark name (filled by the reporter).
+std::map<std::string, std::vector<double>>& RunTimes();
+// Single measurements in seconds (sound hand-overs), by name.
+std::map<std::string, std::vector<double>>& Samples();
+// Values the benchmarks note for the table (entry counts, sizes), by name.
+std::map<std::string, double>& Notes();
+
+double Median(std::vector<double> values);

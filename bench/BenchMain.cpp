@@ -1,0 +1,330 @@
+// tessaly_bench: times the start-up load, the character index, the spoken sentences and
+// the sound hand-over, then prints one table of the figures against their goals.
+//
+//   tessaly_bench --course=DIR [--index-course=DIR] [--repetitions=N] [--min-time=S] [--verbose]
+//   tessaly_bench --smoke      (a tiny course made on the spot, one iteration of each)
+//
+// Exits 1 when a goal is missed (never with --smoke), 2 when it cannot run.
+#include "BenchContext.h"
+#include "CourseBenchmarks.h"
+#include "SoundBenchmarks.h"
+
+#include "course/synthetic/SyntheticCourse.h"
+#include "platform/MediaBackend.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+BenchOptions& Options()
+{
+    static BenchOptions options;
+    return options;
+}
+
+std::map<std::string, std::vector<double>>& RunTimes()
+{
+    static std::map<std::string, std::vector<double>> times;
+    return times;
+}
+
+std::map<std::string, std::vector<double>>& Samples()
+{
+    static std::map<std::string, std::vector<double>> samples;
+    return samples;
+}
+
+std::map<std::string, double>& Notes()
+{
+    static std::map<std::string, double> notes;
+    return notes;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+namespace
+{
+
+// Keeps the time of every repetition; echoes the usual console output with --verbose.
+class TableReporter : public benchmark::BenchmarkReporter
+{
+public:
+    explicit TableReporter(bool verbose)
+    {
+        if (verbose)
+            m_echo = std::make_unique<benchmark::ConsoleReporter>();
+    }
+
+    bool ReportContext(const Context& context) override { return m_echo ? m_echo->ReportContext(context) : true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            if (run.error_occurred) {
+                m_errors.push_back(name + ": " + run.error_message);
+                continue;
+            }
+            if (run.iterations > 0)
+                RunTimes()[name].push_back(run.real_accumulated_time / double(run.iterations));
+        }
+        if (m_echo)
+            m_echo->ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        if (m_echo)
+            m_echo->Finalize();
+    }
+
+    const std::vector<std::string>& errors() const { return m_errors; }
+
+private:
+    std::unique_ptr<benchmark::ConsoleReporter> m_echo;
+    std::vector<std::string> m_errors;
+};
+
+std::string format(const char* pattern, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// A count with thousands separators.
+std::string count(double value)
+{
+    const std::string digits = std::to_string(static_cast<long long>(value));
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string milliseconds(double seconds)
+{
+    return format(seconds < 0.01 ? "%.3f ms" : "%.1f ms", seconds * 1000);
+}
+
+double note(const std::string& name)
+{
+    const auto it = Notes().find(name);
+    return it == Notes().end() ? 0 : it->second;
+}
+
+bool measured(const std::string& name)
+{
+    return RunTimes().count(name) && !RunTimes()[name].empty();
+}
+
+double timeOf(const std::string& name)
+{
+    return measured(name) ? Median(RunTimes()[name]) : 0;
+}
+
+struct Row {
+    std::string figure;
+    std::string time;
+    std::string ratio;
+    std::string goal;
+    std::string result;
+};
+
+class Table
+{
+public:
+    void info(const std::string& figure, const std::string& time, const std::string& ratio = "")
+    {
+        m_rows.push_back({ figure, time, ratio, "", "" });
+    }
+
+    void judged(const std::string& figure, bool ran, const std::string& time, const std::string& ratio,
+        const std::string& goal, bool met)
+    {
+        std::string result = !ran ? "not run" : met ? "pass" : "FAIL";
+        if (ran && Options().smoke)
+            result += " (smoke run, not judged)";
+        if (ran && !met)
+            m_missed = true;
+        m_rows.push_back({ figure, ran ? time : "-", ran ? ratio : "-", goal, result });
+    }
+
+    void print() const
+    {
+        std::printf("| figure | time | ratio | goal | result |\n|---|---|---|---|---|\n");
+        for (const Row& r : m_rows)
+            std::printf("| %s | %s | %s | %s | %s |\n", r.figure.c_str(), r.time.c_str(), r.ratio.c_str(),
+                r.goal.c_str(), r.result.c_str());
+    }
+
+    bool missed() const { return m_missed; }
+
+private:
+    std::vector<Row> m_rows;
+    bool m_missed = false;
+};
+
+Table makeTable()
+{
+    Table t;
+
+    const double floor = timeOf("load/floor");
+    const double load = timeOf("load/course");
+    t.info("Course load floor: ReadDataFile on the same " + count(note("load/files")) + " files", milliseconds(floor));
+    const bool loadRan = measured("load/course") && measured("load/floor");
+    const double loadRatio = loadRan ? load / floor : 0;
+    t.judged("Course load: titles, " + count(note("load/entries")) + " words, " + count(note("load/sentences"))
+            + " text lines, index of " + count(note("load/characters")) + " characters",
+        loadRan, milliseconds(load), format("%.2f × floor", loadRatio), "≤ 2 × floor", loadRatio <= 2.0);
+
+    double previous = 0;
+    for (int factor : { 1, 2, 4 }) {
+        const std::string name = "index/" + std::to_string(factor);
+        const std::string figure = "Character index over " + count(note(name + "/entries")) + " entries ("
+            + (factor == 1 ? std::string("n") : std::to_string(factor) + "n") + "), "
+            + count(note(name + "/characters")) + " characters";
+        const double time = timeOf(name);
+        if (factor == 1) {
+            t.info(figure, measured(name) ? milliseconds(time) : "-");
+        } else {
+            const bool ran = measured(name) && previous > 0;
+            const double ratio = ran ? time / previous : 0;
+            t.judged(figure, ran, milliseconds(time), format("%.2f × the half", ratio), "≤ 2.3 × per doubling",
+                ratio <= 2.3);
+        }
+        previous = measured(name) ? time : 0;
+    }
+
+    const double spokenFloor = timeOf("spoken/floor");
+    const double spoken = timeOf("spoken/load");
+    t.info("Spoken sentences floor: ReadDataFile on the same " + count(note("spoken/files")) + " files",
+        milliseconds(spokenFloor));
+    const bool spokenRan = measured("spoken/load") && measured("spoken/floor");
+    const double spokenRatio = spokenRan ? spoken / spokenFloor : 0;
+    t.judged("Spoken sentences: LoadSpokenScripts, " + count(note("spoken/sentences")) + " sentences", spokenRan,
+        milliseconds(spoken), format("%.2f × floor", spokenRatio), "≤ 3 × floor", spokenRatio <= 3.0);
+
+    for (const auto& [name, figure] :
+        { std::pair<std::string, std::string> { "sound/play", "Sound: PlaySound to the first sample" },
+            { "sound/handover", "Sound: syllable end to the next syllable's first sample" } }) {
+        const std::vector<double>& samples = Samples()[name];
+        const double median = Median(samples);
+        t.judged(figure + ", median of " + count(double(samples.size())), !samples.empty(), milliseconds(median), "",
+            "< 15 ms", median < 0.015);
+    }
+
+    const double rss = note("memory/rss");
+    const double text = note("memory/text");
+    t.info("Memory: resident set added by the loaded course", format("%.1f MiB", rss / 1048576),
+        text > 0
+            ? format("%.2f × the decoded text", rss / text) + " (" + format("%.1f MiB", text / 1048576) + " as UTF-16)"
+            : "");
+    return t;
+}
+
+// Takes the tool's own options out of argv; the rest goes to Google Benchmark.
+bool parseOptions(int& argc, char** argv, bool& verbose)
+{
+    BenchOptions& o = Options();
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](const char* name) -> const char* {
+            const std::size_t n = std::strlen(name);
+            return arg.compare(0, n, name) == 0 ? argv[i] + n : nullptr;
+        };
+        if (const char* v = value("--course="))
+            o.course = QString::fromLocal8Bit(v);
+        else if (const char* v = value("--index-course="))
+            o.indexCourse = QString::fromLocal8Bit(v);
+        else if (const char* v = value("--repetitions="))
+            o.repetitions = std::max(1, std::atoi(v));
+        else if (const char* v = value("--min-time="))
+            o.minTime = std::max(0.01, std::atof(v));
+        else if (arg == "--smoke")
+            o.smoke = true;
+        else if (arg == "--verbose")
+            verbose = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return o.smoke || !o.course.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // No sound device: the media control keeps time on the silent output.
+    SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Silent));
+
+    bool verbose = false;
+    if (!parseOptions(argc, argv, verbose)) {
+        std::fprintf(stderr,
+            "usage: tessaly_bench --course=DIR [--index-course=DIR] [--repetitions=N] "
+            "[--min-time=S] [--verbose] | --smoke\n");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+
+    BenchOptions& o = Options();
+    QTemporaryDir tiny;
+    if (o.smoke && o.course.isEmpty()) {
+        if (!tiny.isValid() || !MakeSyntheticCourse(tiny.path(), 1, 0.02).ok) {
+            std::fprintf(stderr, "tessaly_bench: cannot make the tiny course\n");
+            return 2;
+        }
+        o.course = tiny.path();
+    }
+    if (o.indexCourse.isEmpty())
+        o.indexCourse = o.course;
+    for (const QString& folder : { o.course, o.indexCourse }) {
+        if (!FileExists(folder + QStringLiteral("/Lessons/Title.zem"))) {
+            std::fprintf(stderr, "tessaly_bench: no course in %s\n", qPrintable(folder));
+            return 2;
+        }
+    }
+
+    // The resident set is measured first, before the benchmarks have grown the heap.
+    MeasureCourseMemory();
+
+    RegisterCourseBenchmarks();
+    RegisterSoundBenchmarks();
+    TableReporter reporter(verbose);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    ReleaseSoundStage();
+
+    for (const std::string& error : reporter.errors())
+        std::fprintf(stderr, "tessaly_bench: %s\n", error.c_str());
+    const Table table = makeTable();
+    table.print();
+    if (!reporter.errors().empty())
+        return 2;
+    return table.missed() && !o.smoke ? 1 : 0;
+}

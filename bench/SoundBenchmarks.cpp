@@ -1,0 +1,232 @@
+#include "SoundBenchmarks.h"
+
+#include "BenchContext.h"
+
+#include "core/Module1.h"
+#include "core/Sound.h"
+#include "core/SoundDispatch.h"
+#include "platform/MMControl.h"
+#include "platform/MediaBackend.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <sndfile.h>
+#include <vector>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+// Syllables of the chain, each with a recording of its own.
+const char* const Chain = "ni3 hao3 huan1 ying2 shi3 yong4 tai4 sha1 li4 xie4 zai4 jian4";
+
+constexpr int SampleRate = 22050;
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// A short recording: a tone with soft edges, 16-bit mono.
+bool writeRecording(const QString& path, int milliseconds, double hertz)
+{
+    SF_INFO info {};
+    info.samplerate = SampleRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const sf_count_t frames = sf_count_t(milliseconds) * SampleRate / 1000;
+    std::vector<short> samples(static_cast<std::size_t>(frames));
+    for (sf_count_t i = 0; i < frames; ++i) {
+        const double edge = std::min(1.0, std::min(double(i), double(frames - i)) / 200.0);
+        samples[std::size_t(i)] = short(8000 * edge * std::sin(2 * M_PI * hertz * double(i) / SampleRate));
+    }
+    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
+    sf_close(file);
+    return written;
+}
+
+// A program folder with "Phonetic Symbols/<Letter>/<syllable>.wav" for every syllable
+// of the chain, and the shared player wired as the backdrop wires it.
+class SoundStage
+{
+public:
+    SoundStage()
+    {
+        const int length = Options().smoke ? 20 : 150;
+        const QStringList syllables = QString::fromLatin1(Chain).split(QLatin1Char(' '));
+        double hertz = 220;
+        for (const QString& s : syllables) {
+            const QString folder = m_dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper();
+            QDir().mkpath(folder);
+            m_ok = writeRecording(folder + QLatin1Char('/') + s + QStringLiteral(".wav"), length, hertz) && m_ok;
+            hertz *= 1.12;
+        }
+        m_player = std::make_unique<MMControl>();
+        m_player->setDeviceType(QStringLiteral("WaveAudio"));
+        m_player->Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
+    }
+
+    ~SoundStage()
+    {
+        SetSharedPlayer(nullptr);
+        SetPlaybackObserver({});
+        QueueEnd() = {};
+    }
+
+    bool ok() const { return m_ok && m_dir.isValid(); }
+    MMControl& player() { return *m_player; }
+
+    // Puts the stage in place: state reset, AppFolder, the shared player, no end step.
+    void enter()
+    {
+        ResetProgramState();
+        ResetCompletionSteps();
+        AppFolder = m_dir.path() + QLatin1Char('/');
+        SetSharedPlayer(m_player.get());
+    }
+
+    QString recording(const QString& syllable) const
+    {
+        return AppFolder + QStringLiteral("Phonetic Symbols/") + syllable.left(1).toUpper() + QLatin1Char('/')
+            + syllable + QStringLiteral(".wav");
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = true;
+    std::unique_ptr<MMControl> m_player;
+};
+
+std::unique_ptr<SoundStage> g_stage;
+
+SoundStage& stage()
+{
+    if (!g_stage)
+        g_stage = std::make_unique<SoundStage>();
+    return *g_stage;
+}
+
+// PlaySound on the shared player, as a caller with code 0 starts a recording.
+void playToFirstSample(benchmark::State& state)
+{
+    SoundStage& st = stage();
+    if (!st.ok()) {
+        state.SkipWithError("cannot write the recordings");
+        return;
+    }
+    st.enter();
+    std::optional<Clock::time_point> first;
+    SetPlaybackObserver({ [&](const MMControl& c, Clock::time_point at) {
+                             if (&c == &st.player())
+                                 first = at;
+                         },
+        {} });
+    const QStringList syllables = QString::fromLatin1(Chain).split(QLatin1Char(' '));
+    int i = 0;
+    for (auto _ : state) {
+        const QString path = st.recording(syllables.at(i++ % syllables.size()));
+        first.reset();
+        const Clock::time_point start = Clock::now();
+        PlaySound(path, 0);
+        if (!first) {
+            state.SkipWithError("no sample reached the output");
+            break;
+        }
+        const double latency = seconds(*first - start);
+        state.SetIterationTime(latency);
+        Samples()["sound/play"].push_back(latency);
+        st.player().Command(QStringLiteral("Close"));
+    }
+    SetPlaybackObserver({});
+}
+
+// One QueueSyllables chain per iteration, the event loop running until its end step;
+// every syllable after the first gives one hand-over.
+void syllableHandOver(benchmark::State& state)
+{
+    SoundStage& st = stage();
+    if (!st.ok()) {
+        state.SkipWithError("cannot write the recordings");
+        return;
+    }
+    st.enter();
+    std::optional<Clock::time_point> lastEnd;
+    std::vector<double> gaps;
+    SetPlaybackObserver({ [&](const MMControl& c, Clock::time_point at) {
+                             if (&c == &st.player() && lastEnd)
+                                 gaps.push_back(seconds(at - *std::exchange(lastEnd, std::nullopt)));
+                         },
+        [&](const MMControl& c, Clock::time_point at) {
+            if (&c == &st.player())
+                lastEnd = at;
+        } });
+
+    QEventLoop loop;
+    // The vocabulary drill's end step stands for "the queue has ended".
+    QueueEnd().vocabularyCommon05 = [&loop] { loop.quit(); };
+    QString chain = QString::fromLatin1(Chain);
+    if (Options().smoke)
+        chain = chain.section(QLatin1Char(' '), 0, 2);
+    const int syllables = int(chain.count(QLatin1Char(' '))) + 1;
+    for (auto _ : state) {
+        gaps.clear();
+        lastEnd.reset();
+        CurrentTask = 3;
+        bool timedOut = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
+            timedOut = true;
+            loop.quit();
+        });
+        guard.start(syllables * 1000 + 5000);
+        QueueSyllables(chain);
+        loop.exec();
+        if (timedOut || int(gaps.size()) != syllables - 1) {
+            state.SkipWithError("the chain did not reach its end");
+            break;
+        }
+        double total = 0;
+        for (double g : gaps) {
+            total += g;
+            Samples()["sound/handover"].push_back(g);
+        }
+        state.SetIterationTime(total / double(gaps.size()));
+    }
+    QueueEnd() = {};
+    CurrentTask = 0;
+    SetPlaybackObserver({});
+}
+
+} // namespace
+
+void ReleaseSoundStage()
+{
+    g_stage.reset();
+}
+
+void RegisterSoundBenchmarks()
+{
+    const bool smoke = Options().smoke;
+    benchmark::RegisterBenchmark("sound/play", playToFirstSample)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(smoke ? 1 : 200);
+    benchmark::RegisterBenchmark("sound/handover", syllableHandOver)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(smoke ? 1 : 5);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Benchmarks of the shared player's hand-over on the silent output: from PlaySound to the
+// first sample handed to the output, and from a syllable's end to the next syllable's
+// first sample in a QueueSyllables chain.
+
+// Registers them with Google Benchmark (after the options are set).
+void RegisterSoundBenchmarks();
+
+// Removes the recordings and the player (before the application ends).
+void ReleaseSoundStage();
