@@ -5,8 +5,23 @@
 #include "core/Pinyin.h"
 #include "core/Progress.h"
 #include "core/Sound.h"
+#include "drills/Exercise3.h"
+#include "drills/FindSentence.h"
+#include "drills/Question.h"
+#include "drills/Result1.h"
+#include "drills/Typing.h"
+#include "drills/Vocabulary.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
+#include "reading/Expressions_Related.h"
+#include "reading/ListeningTV.h"
+#include "reading/Newwords.h"
+#include "reading/Notepad.h"
+#include "reading/Text.h"
+#include "reading/WordsPanel.h"
+#include "shell/Background.h"
 #include "shell/Begin.h"
+#include "shell/ColumnPlacement.h"
 
 namespace
 {
@@ -213,12 +228,149 @@ void Begin1::LoadLesson()
     TextLineCount = qint16(qMin(TextLines.size(), int(MaxCount)));
 }
 
-// The openers of the task windows come with those windows.
-void Begin1::OpenTask1() { }
-void Begin1::OpenTask2() { }
-void Begin1::Common02() { }
-void Begin1::OpenTask4() { }
-void Begin1::OpenTask5() { }
-void Begin1::OpenTask6() { }
-void Begin1::OpenTask7() { }
-void Begin1::OpenNewWords() { }
+// Step 1 of every opener: the task window under the dictionary, with b below it.
+// The companions are moved and shown in the order given, each one placed from the
+// task window as it now stands.
+void Begin1::placeColumn(Form& T, Form* b, ShowOrder order)
+{
+    Dictionary& D = Windows::Load<Dictionary>();
+    Form* owner = Windows::Loaded<Background>();
+    ColumnPlacement::MoveTask(T, &D, b, nullptr);
+    T.Show(owner);
+    if (b && order == CompanionFirst) {
+        ColumnPlacement::MoveBelow(*b, T);
+        b->Show(owner);
+    }
+    ColumnPlacement::MoveAbove(D, T);
+    D.Show(owner);
+    if (b && order == DictionaryFirst) {
+        ColumnPlacement::MoveBelow(*b, T);
+        b->Show(owner);
+    }
+}
+
+// The last steps of every opener, where nothing that fails stops the next step.
+void Begin1::focusAndHideMenus(Form& T, bool playFirstLine)
+{
+    T.SetFocus();
+    if (playFirstLine)
+        PlaySound(AppFolder + QStringLiteral("Lessons/Sound/Lesson_") + QString::number(OpenLesson)
+                + QStringLiteral("/1.wav"),
+            0);
+    setVisible(false);
+    if (Begin* menu = Windows::Loaded<Begin>())
+        menu->setVisible(false);
+}
+
+QString Begin1::lessonCaption()
+{
+    return QStringLiteral("Lesson ") + QString::number(OpenLesson);
+}
+
+bool Begin1::textLesson() const
+{
+    // Read once, before any load; no selection (-1) counts as a text lesson.
+    return qint16(Combo1.ListIndex()) < FirstTvPlay;
+}
+
+void Begin1::OpenTask1()
+{
+    CurrentTask = 1;
+    HideExamples = false;
+    const bool text = textLesson();
+    Notepad& N = Windows::Load<Notepad>();
+    Form& R = text ? static_cast<Form&>(Windows::Load<Text>()) : static_cast<Form&>(Windows::Load<ListeningTV>());
+    WordsPanel& B = Windows::Load<WordsPanel>();
+    TextBox& text1 = text ? static_cast<Text&>(R).Text1 : static_cast<ListeningTV&>(R).Text1;
+    (text ? static_cast<Text&>(R).Label2 : static_cast<ListeningTV&>(R).Label3).setCaption(lessonCaption());
+
+    Dictionary& D = Windows::Load<Dictionary>();
+    Form* owner = Windows::Loaded<Background>();
+    ColumnPlacement::MoveTask(R, &D, &B, &N);
+    R.Show(owner);
+    ColumnPlacement::MoveBelow(B, R);
+    ColumnPlacement::MoveAbove(D, R);
+    D.Show(owner);
+    ColumnPlacement::MoveSecondAbove(N, D, R);
+    N.Text1.setFontBold(text1.FontBold());
+    B.Show(owner);
+    N.Show(owner);
+
+    focusAndHideMenus(R, text);
+}
+
+void Begin1::OpenTask2()
+{
+    CurrentTask = 2;
+    HideExamples = false;
+    Typing& T = Windows::Load<Typing>();
+    Expressions_Related& B = Windows::Load<Expressions_Related>();
+    T.Label16.setCaption(lessonCaption());
+    placeColumn(T, &B, CompanionFirst);
+    focusAndHideMenus(T);
+}
+
+void Begin1::Common02()
+{
+    CurrentTask = 3;
+    HideExamples = false;
+    Vocabulary& T = Windows::Load<Vocabulary>();
+    T.Label6.setCaption(lessonCaption());
+    placeColumn(T, nullptr);
+    focusAndHideMenus(T);
+}
+
+// The blanks' window hides the dictionary's examples in its own load.
+void Begin1::OpenTask4()
+{
+    CurrentTask = 4;
+    Exercise3& T = Windows::Load<Exercise3>();
+    Result1& B = Windows::Load<Result1>();
+    T.Label6.setCaption(lessonCaption());
+    placeColumn(T, &B, DictionaryFirst);
+    focusAndHideMenus(T);
+}
+
+void Begin1::OpenTask5()
+{
+    CurrentTask = 5;
+    FindSentence& T = Windows::Load<FindSentence>();
+    T.Label6.setCaption(lessonCaption());
+    placeColumn(T, nullptr);
+    focusAndHideMenus(T);
+}
+
+// The reading window shows the backdrop's heading picture in place of its own.
+void Begin1::OpenTask6()
+{
+    CurrentTask = 6;
+    HideExamples = false;
+    const bool text = textLesson();
+    Form& R = text ? static_cast<Form&>(Windows::Load<Text>()) : static_cast<Form&>(Windows::Load<ListeningTV>());
+    Expressions_Related& B = Windows::Load<Expressions_Related>();
+    (text ? static_cast<Text&>(R).Label2 : static_cast<ListeningTV&>(R).Label3).setCaption(lessonCaption());
+    if (Background* backdrop = Windows::Loaded<Background>())
+        R.setPicture(backdrop->Image1.Picture());
+    placeColumn(R, &B, DictionaryFirst);
+    focusAndHideMenus(R);
+}
+
+void Begin1::OpenTask7()
+{
+    CurrentTask = 7;
+    Question& T = Windows::Load<Question>();
+    T.Label6.setCaption(lessonCaption());
+    placeColumn(T, nullptr);
+    focusAndHideMenus(T);
+}
+
+void Begin1::OpenNewWords()
+{
+    CurrentTask = ActivityNewWords;
+    HideExamples = false;
+    Newwords& T = Windows::Load<Newwords>();
+    Expressions_Related& B = Windows::Load<Expressions_Related>();
+    T.Label11.setCaption(lessonCaption());
+    placeColumn(T, &B, DictionaryFirst);
+    focusAndHideMenus(T);
+}

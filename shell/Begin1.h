@@ -41,7 +41,13 @@ public:
     void OpenNewWords();
 
 private:
+    enum ShowOrder { DictionaryFirst, CompanionFirst };
+
     void setupControls();
+    bool textLesson() const;
+    static QString lessonCaption();
+    void placeColumn(Form& T, Form* b, ShowOrder order = DictionaryFirst);
+    void focusAndHideMenus(Form& T, bool playFirstLine = false);
 
     std::vector<std::unique_ptr<Label>> m_label2;
     std::vector<std::unique_ptr<CommandButton>> m_command1;

@@ -1,0 +1,38 @@
+#include "drills/FindSentence.h"
+
+#include "core/Module1.h"
+#include "platform/Windows.h"
+#include "reading/Dictionary.h"
+#include "shell/LessonMenus.h"
+
+FindSentence::FindSentence()
+    : Form(QStringLiteral("FindSentence"))
+{
+    setBorderStyle(1);
+    setClientSize(11550, 6300);
+    KeyPreview = true;
+
+    Label6.Move(240, 120, 2400, 255);
+}
+
+void FindSentence::Form_Load()
+{
+    HideExamples = true;
+}
+
+void FindSentence::Form_Unload(int& Cancel)
+{
+    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
+        dictionary->Hide();
+    CurrentTask = 0;
+    MMControl1.Command(QStringLiteral("Close"));
+    HideExamples = false;
+    ShowLessonMenus();
+    FocusTaskReached();
+}
+
+void FindSentence::Form_KeyUp(int& KeyCode, int Shift)
+{
+    if (KeyCode == vbKeyEscape)
+        Windows::Unload(this);
+}

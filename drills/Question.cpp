@@ -1,0 +1,40 @@
+#include "drills/Question.h"
+
+#include "core/Module1.h"
+#include "core/Sound.h"
+#include "platform/MMControl.h"
+#include "platform/Windows.h"
+#include "reading/Dictionary.h"
+#include "shell/LessonMenus.h"
+
+namespace
+{
+constexpr int NewWordsButton = 7;
+}
+
+Question::Question()
+    : Form(QStringLiteral("Question"))
+{
+    setBorderStyle(1);
+    setClientSize(11550, 6300);
+
+    Label6.Move(240, 120, 2400, 255);
+}
+
+void Question::Form_Load()
+{
+    HideExamples = true;
+}
+
+// After the last task of a lesson the new words' button takes the focus.
+void Question::Form_Unload(int& Cancel)
+{
+    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
+        dictionary->Hide();
+    CurrentTask = 0;
+    if (MMControl* player = SharedPlayer())
+        player->Command(QStringLiteral("Close"));
+    HideExamples = false;
+    ShowLessonMenus();
+    FocusChooserButton(NewWordsButton);
+}

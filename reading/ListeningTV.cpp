@@ -1,0 +1,74 @@
+#include "reading/ListeningTV.h"
+
+#include "core/Module1.h"
+#include "core/Sound.h"
+#include "platform/Windows.h"
+#include "reading/Dictionary.h"
+#include "reading/Expressions_Related.h"
+#include "reading/Notepad.h"
+#include "reading/WordsPanel.h"
+#include "shell/LessonMenus.h"
+
+ListeningTV::ListeningTV()
+    : Form(QStringLiteral("ListeningTV"))
+{
+    setupControls();
+}
+
+void ListeningTV::setupControls()
+{
+    setBorderStyle(1);
+    setClientSize(11550, 4560);
+
+    Label3.Move(240, 120, 2400, 255);
+    Text1.setMultiLine(true);
+    Text1.setLocked(true);
+    Text1.setScrollBars(2);
+    Text1.Move(240, 480, 11070, 3420);
+    Command5.setCaption(QStringLiteral("Playback"));
+    Command5.setEnabled(false);
+    Command5.Move(240, 4080, 975, 285);
+    Timer6.onTimer = [this] { Timer6_Timer(); };
+}
+
+void ListeningTV::Form_Load()
+{
+    // The end of a syllable queue resumes the read-aloud walk here.
+    QueueEnd().listeningStartCaption = [] {
+        const ListeningTV* window = Windows::Loaded<ListeningTV>();
+        return window ? window->Command5.Caption() : QString();
+    };
+    QueueEnd().startListeningTimer6 = [] {
+        if (ListeningTV* window = Windows::Loaded<ListeningTV>())
+            window->Common05();
+    };
+}
+
+void ListeningTV::Form_Unload(int& Cancel)
+{
+    QueueEnd().listeningStartCaption = {};
+    QueueEnd().startListeningTimer6 = {};
+
+    if (CurrentTask == 1) {
+        Windows::Unload<WordsPanel>();
+        Windows::Unload<Notepad>();
+    } else {
+        Windows::Unload<Expressions_Related>();
+    }
+    CurrentTask = 0;
+    MMControl1.Command(QStringLiteral("Close"));
+    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
+        dictionary->Hide();
+    ShowLessonMenus();
+    FocusTaskReached();
+}
+
+void ListeningTV::Common05()
+{
+    Timer6.setEnabled(true);
+}
+
+void ListeningTV::Timer6_Timer()
+{
+    Timer6.setEnabled(false);
+}

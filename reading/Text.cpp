@@ -1,0 +1,77 @@
+#include "reading/Text.h"
+
+#include "core/Module1.h"
+#include "core/Sound.h"
+#include "platform/MMControl.h"
+#include "platform/Windows.h"
+#include "reading/Dictionary.h"
+#include "reading/Expressions_Related.h"
+#include "reading/Notepad.h"
+#include "reading/WordsPanel.h"
+#include "shell/LessonMenus.h"
+
+Text::Text()
+    : Form(QStringLiteral("Text"))
+{
+    setupControls();
+}
+
+void Text::setupControls()
+{
+    setBorderStyle(1);
+    setClientSize(11550, 4560);
+    KeyPreview = true;
+
+    Label2.Move(240, 120, 2400, 255);
+    Text1.setMultiLine(true);
+    Text1.setLocked(true);
+    Text1.setScrollBars(2);
+    Text1.Move(240, 480, 11070, 3420);
+    Command5.setCaption(QStringLiteral("Start"));
+    Command5.Move(240, 4080, 975, 285);
+    Timer5.onTimer = [this] { Timer5_Timer(); };
+}
+
+void Text::Form_Load()
+{
+    // The end of a syllable queue resumes the read-aloud walk here.
+    QueueEnd().textStartCaption = [] {
+        const Text* window = Windows::Loaded<Text>();
+        return window ? window->Command5.Caption() : QString();
+    };
+    QueueEnd().startTextTimer5 = [] {
+        if (Text* window = Windows::Loaded<Text>())
+            window->Timer5.setEnabled(true);
+    };
+}
+
+void Text::Form_Unload(int& Cancel)
+{
+    QueueEnd().textStartCaption = {};
+    QueueEnd().startTextTimer5 = {};
+
+    if (CurrentTask == 1) {
+        Windows::Unload<WordsPanel>();
+        Windows::Unload<Notepad>();
+    } else {
+        Windows::Unload<Expressions_Related>();
+    }
+    CurrentTask = 0;
+    if (MMControl* player = SharedPlayer())
+        player->Command(QStringLiteral("Close"));
+    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
+        dictionary->Hide();
+    ShowLessonMenus();
+    FocusTaskReached();
+}
+
+void Text::Form_KeyUp(int& KeyCode, int Shift)
+{
+    if (KeyCode == vbKeyEscape)
+        Windows::Unload(this);
+}
+
+void Text::Timer5_Timer()
+{
+    Timer5.setEnabled(false);
+}
