@@ -1,18 +1,337 @@
 #include "shell/Setting.h"
 
+#include "core/Module1.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
+#include "platform/Rounding.h"
 #include "platform/Windows.h"
+#include "shell/Background.h"
 #include "shell/Begin.h"
+#include "shell/SettingsRecord.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace
+{
+
+constexpr int DefaultPort = 1980;
+
+// The original toolkit's test of a text as a number, with its value: blanks around it,
+// a sign, digits with at most one point and an exponent (E or D), or a hexadecimal
+// (&H) or octal (&O) number. Locale separators and currency signs are not taken.
+std::optional<double> numericValue(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() > 2 && t.at(0) == QLatin1Char('&')) {
+        const QChar kind = t.at(1).toUpper();
+        const int base = kind == QLatin1Char('H') ? 16 : (kind == QLatin1Char('O') ? 8 : 0);
+        if (base == 0 || t.size() - 2 > (base == 16 ? 8 : 11))
+            return std::nullopt;
+        bool ok = false;
+        const quint64 raw = t.mid(2).toULongLong(&ok, base);
+        if (!ok || raw > 0xFFFFFFFFull)
+            return std::nullopt;
+        // Up to four hexadecimal digits make a 16-bit number, more a 32-bit one.
+        if (base == 16 && t.size() - 2 <= 4)
+            return double(qint16(quint16(raw)));
+        return double(qint32(quint32(raw)));
+    }
+
+    int i = 0;
+    const int n = int(t.size());
+    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    int digits = 0;
+    while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    QString mantissa = t.left(i);
+    QString exponent;
+    if (i < n && (t.at(i).toUpper() == QLatin1Char('E') || t.at(i).toUpper() == QLatin1Char('D'))) {
+        ++i;
+        const int start = i;
+        if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+            ++i;
+        int expDigits = 0;
+        while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+        exponent = t.mid(start, i - start);
+    }
+    if (i != n)
+        return std::nullopt;
+    const QString plain = exponent.isEmpty() ? mantissa : mantissa + QLatin1Char('e') + exponent;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A port the record can hold: a whole number from 1 to the top of its 16-bit field.
+std::optional<qint16> portValue(const QString& text)
+{
+    if (text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char('.')))
+        return std::nullopt;
+    const std::optional<double> value = numericValue(text);
+    if (!value || *value < 1 || *value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    const std::int64_t rounded = RoundHalfEven(*value);
+    if (rounded < 1 || rounded > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(rounded);
+}
+
+QString saveFailedText()
+{
+    return QStringLiteral("The file ") + SettingsFilePath() + QStringLiteral(" could not be saved!");
+}
+
+// The lesson-file check: one family of files per step, over its range of lessons.
+struct CheckStep {
+    int first;
+    int last;
+    const char* prefix; // before the lesson number
+    const char* suffix; // after it
+    const char* words; // the words of the report's paragraph
+};
+
+const CheckStep CheckSteps[7] = {
+    { 1, 140, "Lessons/Script/Lesson_", "/lifr.zem", " miss file lifr.zem" },
+    { 1, 140, "Lessons/Script/Lesson_", "/icwp.zem", " miss file icwp.zem" },
+    { 1, 140, "Lessons/Script/Lesson_", "/ogae.zem", " miss file ogae.zem" },
+    { 81, 140, "Lessons/Script/Lesson_", "/yeap.zem", " miss file yeap.zem" },
+    { 1, 80, "Lessons/Sound/Lesson_", "/1.wav", " have no sound files for text." },
+    { 81, 140, "Lessons/Sound/", ".mp3", " have no sound files for text." },
+    { 81, 140, "Lessons/Picture/Lesson_", "/1.jpg", " miss file 1.jpg" },
+};
+constexpr int CheckCount = 680;
+constexpr int QuestionStep = 2;
+// Below this lesson the learner is not told about the question files of later lessons.
+constexpr int QuestionLesson = 70;
+
+} // namespace
 
 Setting::Setting()
     : Form(QStringLiteral("Setting"))
 {
+    setupControls();
+}
+
+void Setting::setupControls()
+{
     setBorderStyle(0);
     setBackColor(0xFFFFFF);
     setClientSize(4920, 5655);
+
+    Label3.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+    Label3.Move(420, 420, 765, 300);
+    Label3.setCaption(QStringLiteral("Setting"));
+
+    for (int k = 0; k <= 3; ++k)
+        m_label2.push_back(std::make_unique<Label>(this));
+    Label2(1).Move(420, 960, 1020, 195);
+    Label2(1).setFontBold(true);
+    Label2(1).setCaption(QStringLiteral("Background"));
+    Label2(0).Move(420, 2280, 3660, 195);
+    Label2(0).setFontBold(true);
+    Label2(0).setCaption(QStringLiteral("The IP and port of your teacher's computer"));
+    Label2(2).Move(420, 3060, 855, 195);
+    Label2(2).setCaption(QStringLiteral("Port number"));
+    Label2(3).Move(420, 3630, 1920, 195);
+    Label2(3).setFontBold(true);
+    Label2(3).setCaption(QStringLiteral("Vertify files for lessons"));
+
+    const char* const modes[3] = { "Full screen", "Show taskbar", "Hide" };
+    for (int k = 0; k <= 2; ++k) {
+        auto option = std::make_unique<OptionButton>(this);
+        option->setCaption(QString::fromLatin1(modes[k]));
+        option->Move(420, 1260 + 270 * k, 1515, 255);
+        option->Click = [this, k] { Option1_Click(k); };
+        m_option1.push_back(std::move(option));
+    }
+
+    Label1.Move(420, 2670, 150, 195);
+    Label1.setCaption(QStringLiteral("IP"));
+    Text4.Move(690, 2610, 1395, 315);
+    Text4.setToolTip(QStringLiteral(" The IP of your tutor"));
+    Text4.Change = [this] { Text4_Change(); };
+    Text4.GotFocus = [this] { selectAll(Text4); };
+    Text3.Move(1440, 3000, 645, 315);
+    Text3.setMaxLength(4);
+    Text3.setText(QString::number(DefaultPort));
+    Text3.setToolTip(QStringLiteral(" The Port (You can input any integer >0 here, but it must equal to its "
+                                    "counterpart on your tutor's computer.)"));
+    Text3.Change = [this] { Text3_Change(); };
+    Text3.GotFocus = [this] { selectAll(Text3); };
+    Command1.setCaption(QStringLiteral("Set"));
+    Command1.Move(2370, 3030, 795, 285);
+    Command1.Click = [this] { Command1_Click(); };
+
+    ProgressBar1.Move(390, 3990, 3465, 315);
+    Command2.setCaption(QStringLiteral("Start"));
+    Command2.Move(3960, 3990, 885, 285);
+    Command2.Click = [this] { Command2_Click(); };
+
+    setTabOrder(&Option1(0), &Option1(1));
+    setTabOrder(&Option1(1), &Option1(2));
+    setTabOrder(&Option1(2), &Text4);
+    setTabOrder(&Text4, &Text3);
+    setTabOrder(&Text3, &Command1);
+    setTabOrder(&Command1, &Command2);
+}
+
+void Setting::Form_Load()
+{
+    // Read without creating the file: a missing one reads as zeros.
+    const SettingsRecord record = ReadSettingsRecord();
+
+    // A damaged mode has no option of its own; the backdrop hides itself for it.
+    const int mode = record.ScreenMode >= 0 && record.ScreenMode <= 2 ? record.ScreenMode : 2;
+    Option1(mode).setValue(true);
+
+    QStringList octets;
+    for (qint16 octet : record.TutorAddress)
+        octets.append(QString::number(octet));
+    const QString address = octets.join(QLatin1Char('.'));
+    Text4.setText(address == QLatin1String("0.0.0.0") ? QString() : address);
+    Text3.setText(record.TutorPort == 0 ? QString::number(DefaultPort) : QString::number(record.TutorPort));
+
+    Command1.setEnabled(false);
 }
 
 void Setting::Form_MouseMove(int Button, int Shift, float X, float Y)
 {
     if (Begin* menu = Windows::Loaded<Begin>())
         menu->Form_MouseMove(Button, Shift, X, Y);
+}
+
+// Runs also when the load selects the stored mode; only a visible panel applies it.
+void Setting::Option1_Click(int Index)
+{
+    if (!Visible())
+        return;
+    if (Background* backdrop = Windows::Loaded<Background>())
+        backdrop->Common01(qint16(Index), true);
+}
+
+void Setting::Text4_Change()
+{
+    Command1.setEnabled(true);
+}
+
+void Setting::Text3_Change()
+{
+    if (portValue(Text3.Text()))
+        Command1.setEnabled(true);
+    else
+        Text3.setText(QString());
+}
+
+void Setting::Command1_Click()
+{
+    const QString address = Text4.Text().trimmed();
+    if (!IsValidIP(address)) {
+        MsgBox(QStringLiteral("Input a correct IP, please!"), vbExclamation, QStringLiteral("Warning"));
+        Text4.SetFocus();
+        return;
+    }
+    // The port filter leaves the box empty or holding a port the record can take.
+    const std::optional<qint16> port = portValue(Text3.Text());
+    if (!port) {
+        MsgBox(QStringLiteral("Input a port, please!"), vbExclamation, QStringLiteral("Warning"));
+        Text3.SetFocus();
+        return;
+    }
+
+    SettingsRecord record = ReadSettingsRecord();
+    const QStringList parts = address.split(QLatin1Char('.'));
+    for (int i = 0; i < 4; ++i)
+        record.TutorAddress[std::size_t(i)] = qint16(parts.at(i).toInt());
+    record.TutorPort = *port;
+    if (!WriteSettingsRecord(record)) {
+        // Nothing was stored: what was typed stays, and "Set" stays on for another try.
+        MsgBox(saveFailedText(), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    Command1.setEnabled(false);
+}
+
+void Setting::Command2_Click()
+{
+    ProgressBar1.setMax(CheckCount);
+    ProgressBar1.setValue(0);
+    QString report;
+    for (int step = 0; step < 7; ++step) {
+        const CheckStep& s = CheckSteps[step];
+        QString list;
+        for (int n = s.first; n <= s.last; ++n) {
+            const QString relative = QString::fromLatin1(s.prefix) + QString::number(n) + QString::fromLatin1(s.suffix);
+            const bool listed = !FileExists(AppFolder + relative)
+                && (step != QuestionStep || n <= QuestionLesson || ProgressLesson >= QuestionLesson);
+            if (listed) {
+                if (!list.isEmpty())
+                    list += QStringLiteral(", ");
+                list += QString::number(n);
+            }
+            ProgressBar1.setValue(ProgressBar1.Value() + 1);
+        }
+        if (!list.isEmpty())
+            report += QStringLiteral("Lesson ") + list + QString::fromLatin1(s.words) + QStringLiteral("\r\n\r\n");
+    }
+    if (report.isEmpty())
+        report = QStringLiteral("Files for lessons are basically complete.");
+    MsgBox(report, vbInformation, QStringLiteral("Report"));
+    ProgressBar1.setValue(0);
+}
+
+bool Setting::IsValidIP(const QString& text)
+{
+    if (text.isEmpty() || text.contains(QLatin1Char(' ')))
+        return false;
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+void Setting::selectAll(TextBox& box)
+{
+    box.setSelStart(0);
+    box.setSelLength(int(box.Text().size()));
+    // A click that gave the focus places the cursor after this; select again once it is done.
+    QPointer<TextBox> guard(&box);
+    QTimer::singleShot(0, &box, [guard] {
+        if (guard && guard->hasFocus()) {
+            guard->setSelStart(0);
+            guard->setSelLength(int(guard->Text().size()));
+        }
+    });
 }

@@ -2,11 +2,47 @@
 
 #include "platform/Form.h"
 
-// The settings window, the panel of the main menu's Setting item (its controls come later).
+#include <memory>
+#include <vector>
+
+// The settings window, the panel of the main menu's Setting item: the backdrop's screen
+// mode, the address and port of the tutor's computer, and the check of the lesson files.
 class Setting : public Form
 {
 public:
     Setting();
 
+    Label Label3 { this };
+    // Label2(1) "Background", (0) the address heading, (2) "Port number", (3) the file check.
+    Label& Label2(int k) { return *m_label2.at(std::size_t(k)); }
+    // Option1(0) full screen, (1) show the taskbar, (2) hide the backdrop.
+    OptionButton& Option1(int k) { return *m_option1.at(std::size_t(k)); }
+    Label Label1 { this };
+    TextBox Text4 { this };
+    TextBox Text3 { this };
+    CommandButton Command1 { this };
+    ProgressBar ProgressBar1 { this };
+    CommandButton Command2 { this };
+
+    void Form_Load() override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+
+    void Option1_Click(int Index);
+    void Text4_Change();
+    // The port filter: a text that is no whole port number empties the box.
+    void Text3_Change();
+    // "Set": stores the address and the port.
+    void Command1_Click();
+    // "Start": checks the lesson files and reports the lessons with missing ones.
+    void Command2_Click();
+
+    // Four decimal numbers of 0 to 255 joined by points, nothing else.
+    static bool IsValidIP(const QString& text);
+
+private:
+    void setupControls();
+    static void selectAll(TextBox& box);
+
+    std::vector<std::unique_ptr<Label>> m_label2;
+    std::vector<std::unique_ptr<OptionButton>> m_option1;
 };
