@@ -1,18 +1,106 @@
 #include "shell/frmAbout.h"
 
+#include "core/BuildInfo.h"
+#include "platform/Services.h"
 #include "platform/Windows.h"
 #include "shell/Begin.h"
+
+#include <QUrl>
+
+namespace
+{
+
+constexpr quint32 LinkColour = 0xFF0000;
+constexpr quint32 HoverColour = 0xFF;
+constexpr int WebLink = 5;
+constexpr int MailLink = 6;
+
+} // namespace
 
 frmAbout::frmAbout()
     : Form(QStringLiteral("frmAbout"))
 {
+    setupControls();
+}
+
+void frmAbout::setupControls()
+{
     setBorderStyle(0);
     setBackColor(0xFFFFFF);
     setClientSize(4920, 5265);
+
+    Label1.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+    Label1.Move(420, 420, 645, 300);
+    Label1.setCaption(QStringLiteral("About"));
+
+    struct Design {
+        int index;
+        int top;
+        int width;
+        QString caption;
+    };
+    const Design labels[] = {
+        { 0, 1110, 3705, BuildInfo::ProductName + QStringLiteral(" 2007 - ") + BuildInfo::EditionName },
+        { 1, 1470, 795, QString() },
+        { 2, 1740, 1875, BuildInfo::AuthorCredit },
+        { MailLink, 2010, 765, QStringLiteral("Contact us") },
+        { WebLink, 2310, 1215, QStringLiteral("Visit Morvane") },
+        { 3, 2640, 1245, BuildInfo::RightsNotice },
+    };
+    for (const Design& d : labels) {
+        auto label = std::make_unique<Label>(this);
+        label->Move(420, d.top, d.width, 195);
+        label->setCaption(d.caption);
+        const int index = d.index;
+        label->MouseMove
+            = [this, index](int button, int shift, float x, float y) { Label2_MouseMove(index, button, shift, x, y); };
+        label->Click = [this, index] { Label2_Click(index); };
+        m_label2.at(std::size_t(index)) = std::move(label);
+    }
+    Label2(0).setFontBold(true);
+    for (int index : { WebLink, MailLink }) {
+        Label2(index).setFont(QStringLiteral("Microsoft Sans Serif"), 8.25, false, true);
+        Label2(index).setForeColor(LinkColour);
+        Label2(index).setCursor(Qt::PointingHandCursor);
+    }
+    // Our credit and notice are longer than the design's: the credit takes its text's
+    // width, the notice wraps across the panel.
+    Label2(2).setAutoSize(true);
+    Label2(3).Move(420, 2640, 4080, 195);
+    Label2(3).setWordWrap(true);
+    Label2(3).setAutoSize(true);
+}
+
+void frmAbout::Form_Load()
+{
+    Label2(1).setCaption(QStringLiteral("Version: ") + BuildInfo::Version.section(QLatin1Char('.'), 3, 3));
 }
 
 void frmAbout::Form_MouseMove(int Button, int Shift, float X, float Y)
 {
+    if (HoveredLink > 3) {
+        Label2(HoveredLink).setForeColor(LinkColour);
+        HoveredLink = 3;
+    }
     if (Begin* menu = Windows::Loaded<Begin>())
         menu->Form_MouseMove(Button, Shift, X, Y);
+}
+
+void frmAbout::Label2_MouseMove(int Index, int Button, int Shift, float X, float Y)
+{
+    if (Index <= 3 || Index == HoveredLink)
+        return;
+    if (HoveredLink > 3)
+        Label2(HoveredLink).setForeColor(LinkColour);
+    HoveredLink = qint16(Index);
+    Label2(Index).setForeColor(HoverColour);
+}
+
+// The shell's answer is not looked at: a link that cannot be opened does nothing.
+void frmAbout::Label2_Click(int Index)
+{
+    if (Index == WebLink)
+        Platform().openUrl(QUrl(BuildInfo::WebSiteAddress));
+    else if (Index == MailLink)
+        Platform().openUrl(QUrl(QStringLiteral("mailto:") + BuildInfo::SupportMailboxes));
 }
