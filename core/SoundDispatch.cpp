@@ -20,10 +20,19 @@ QHash<qint16, CompletionStep>& steps()
     return table;
 }
 
+// The codes that name a step: the text window (2), the dialogues (6), the pinyin chart
+// (7), the syllable queue (15) and the numbers tool (16). Any other code runs nothing.
+bool namesAStep(qint16 code)
+{
+    return code == 2 || code == 6 || code == 7 || code == 15 || code == 16;
+}
+
 } // namespace
 
 void RegisterCompletionStep(qint16 code, CompletionStep step)
 {
+    if (!namesAStep(code))
+        return;
     steps().insert(code, std::move(step));
 }
 

@@ -8,8 +8,9 @@
 
 using CompletionStep = std::function<void()>;
 
-// A window registers its step while it is loaded and removes it when it unloads. Code
-// 15 (PlayNextSyllable) is registered from the start.
+// A window registers its step while it is loaded and removes it when it unloads. Only
+// codes 2, 6, 7, 15 and 16 take a step; others are ignored. Code 15 (PlayNextSyllable)
+// is registered from the start.
 void RegisterCompletionStep(qint16 code, CompletionStep step);
 void UnregisterCompletionStep(qint16 code);
 

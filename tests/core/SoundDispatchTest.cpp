@@ -1,0 +1,66 @@
+// A successful completion runs the step its code names (2, 6, 7, 15, 16); any other code or notify code runs nothing.
+#include "support/ProgramFixture.h"
+
+#include "core/Module1.h"
+#include "core/SoundDispatch.h"
+
+#include <QStringList>
+
+namespace
+{
+
+class SoundDispatchTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        ResetCompletionSteps();
+    }
+    void TearDown() override
+    {
+        ResetCompletionSteps();
+        ProgramFixture::TearDown();
+    }
+
+    // A spy for each code, including codes that name no step.
+    void registerSpies()
+    {
+        for (const qint16 code : { 0, 1, 2, 3, 6, 7, 12, 13, 15, 16, 99 })
+            RegisterCompletionStep(code, [this, code] { ran.append(code); });
+    }
+
+    QList<int> ran;
+};
+
+TEST_F(SoundDispatchTest, OnlyTheCodesOfTheTableRunAStepAndOnlyOnSuccess)
+{
+    registerSpies();
+    struct Case {
+        qint16 code;
+        bool runs;
+    };
+    const Case cases[] = { { 2, true }, { 6, true }, { 7, true }, { 15, true }, { 16, true }, { 0, false },
+        { 1, false }, { 3, false }, { 12, false }, { 13, false }, { 99, false }, { -1, false } };
+    for (const Case& c : cases) {
+        for (const int notifyCode : { 1, 2, 4, 8 }) {
+            SCOPED_TRACE(testing::Message() << "code " << c.code << ", notify " << notifyCode);
+            ran.clear();
+            SoundCallbackCode = c.code;
+            DispatchCompletion(notifyCode);
+            EXPECT_EQ(ran, c.runs && notifyCode == 1 ? QList<int> { c.code } : QList<int> {});
+            EXPECT_EQ(SoundCallbackCode, c.code);
+        }
+    }
+}
+
+TEST_F(SoundDispatchTest, AnUnregisteredStepRunsNothing)
+{
+    registerSpies();
+    UnregisterCompletionStep(2);
+    SoundCallbackCode = 2;
+    DispatchCompletion(1);
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+} // namespace
