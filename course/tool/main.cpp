@@ -49,6 +49,9 @@ int encode(const QString& tag, const QString& inPath, const QString& outPath)
     const QString text = decoder(bytes);
     if (decoder.hasError())
         return fail(QStringLiteral("%1 is not UTF-8 text").arg(inPath));
+    // A record of code 0 reads back as a run of blanks, so U+0000 cannot be stored.
+    if (text.contains(QChar(u'\0')))
+        return fail(QStringLiteral("%1 holds a NUL character, which a course file cannot hold").arg(inPath));
 
     MakerRandom random(seedFor(bytes, tag));
     QSaveFile out(outPath);

@@ -79,6 +79,7 @@ TEST_F(CourseMakerToolTest, FailuresExitWithOneLine)
 {
     writeFile(QStringLiteral("in.txt"), QByteArray("hello\n"));
     writeFile(QStringLiteral("latin1.txt"), QByteArray("caf\xE9\n"));
+    writeFile(QStringLiteral("nul.txt"), QByteArray("a\0b\n", 4));
     writeFile(QStringLiteral("in.zem"), QByteArray(12, '\0'));
     const QStringList before = allFiles();
     struct Case {
@@ -97,6 +98,7 @@ TEST_F(CourseMakerToolTest, FailuresExitWithOneLine)
         { "input in a missing folder", { "decode", "--tag", "RT", "Nowhere/none.zem" } },
         { "a folder as input", { "decode", "--tag", "RT", "." } },
         { "input not UTF-8", { "encode", "--tag", "RT", "latin1.txt", "out.zem" } },
+        { "a NUL character, which would read back as blanks", { "encode", "--tag", "RT", "nul.txt", "out.zem" } },
         { "output in a missing folder", { "encode", "--tag", "RT", "in.txt", "Nowhere/out.zem" } },
     };
     for (const Case& c : cases) {
