@@ -80,10 +80,15 @@ void FenPeiTiao::storeValue()
         qBound(int(std::numeric_limits<qint16>::min()), Shape1.Width(), int(std::numeric_limits<qint16>::max())));
 }
 
+// X is measured from the inside of the border, where the fill starts; a press on the
+// border itself is not a press on the bar.
 void FenPeiTiao::mousePressEvent(QMouseEvent* e)
 {
-    float X = twipsX(e);
+    e->accept();
+    const QRect inside = contentsRect();
+    if (!inside.contains(e->position().toPoint()))
+        return;
+    float X = float((e->position().x() - inside.left()) * TwipsPerPixel);
     if (MouseDown)
         MouseDown(X);
-    e->accept();
 }

@@ -160,11 +160,16 @@ TEST_F(FenPeiTiaoTest, APressRaisesMouseDownOnceAndLeavesTheFill)
     host.show();
     QList<float> presses;
     bar.MouseDown = [&](float& X) { presses.append(X); };
-    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
-    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
-    QTest::mousePress(&bar, Qt::RightButton, Qt::ShiftModifier, QPoint(150, 10)); // on the empty part
-    QTest::mouseRelease(&bar, Qt::RightButton, Qt::ShiftModifier, QPoint(150, 10));
-    EXPECT_EQ(presses, (QList<float> { 300.0f, 2250.0f }));
+    // X counts from the inside of the one-pixel border, where the fill starts.
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(21, 5));
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(21, 5));
+    QTest::mousePress(&bar, Qt::RightButton, Qt::ShiftModifier, QPoint(151, 10)); // on the empty part
+    QTest::mouseRelease(&bar, Qt::RightButton, Qt::ShiftModifier, QPoint(151, 10));
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(1, 5)); // the fill's own left edge
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(1, 5));
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(0, 5)); // on the border: no press on the bar
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(0, 5));
+    EXPECT_EQ(presses, (QList<float> { 300.0f, 2250.0f, 0.0f }));
     EXPECT_EQ(bar.Shape1.Width(), 1200);
 }
 
