@@ -228,9 +228,9 @@ void Begin1::LoadLesson()
     TextLineCount = qint16(qMin(TextLines.size(), int(MaxCount)));
 }
 
-// Step 1 of every opener: the task window under the dictionary, with b below it.
-// The companions are moved and shown in the order given, each one placed from the
-// task window as it now stands.
+// The column of every opener but task 1's: the task window under the dictionary, with
+// b below it. The task window is moved and shown first; the dictionary and b follow in
+// the given order, each placed from the task window as it now stands.
 void Begin1::placeColumn(Form& T, Form* b, ShowOrder order)
 {
     Dictionary& D = Windows::Load<Dictionary>();
