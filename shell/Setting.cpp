@@ -190,6 +190,10 @@ void Setting::setupControls()
     Command2.Move(3960, 3990, 885, 285);
     Command2.Click = [this] { Command2_Click(); };
 
+    // The labels take their text's width in our fonts.
+    for (Label* label : { &Label3, &Label2(0), &Label2(1), &Label2(2), &Label2(3), &Label1 })
+        label->setAutoSize(true);
+
     setTabOrder(&Option1(0), &Option1(1));
     setTabOrder(&Option1(1), &Option1(2));
     setTabOrder(&Option1(2), &Text4);

@@ -63,9 +63,11 @@ void frmAbout::setupControls()
         Label2(index).setForeColor(LinkColour);
         Label2(index).setCursor(Qt::PointingHandCursor);
     }
-    // Our credit and notice are longer than the design's: the credit takes its text's
-    // width, the notice wraps across the panel.
-    Label2(2).setAutoSize(true);
+    // The labels take their text's width in our fonts; the rights notice, longer than the
+    // design's, wraps across the panel.
+    for (int index : { 0, 1, 2, 5, 6 })
+        Label2(index).setAutoSize(true);
+    Label1.setAutoSize(true);
     Label2(3).Move(420, 2640, 4080, 195);
     Label2(3).setWordWrap(true);
     Label2(3).setAutoSize(true);
