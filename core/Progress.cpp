@@ -2,17 +2,11 @@
 
 #include "core/Module1.h"
 #include "platform/MsgBox.h"
-#include "platform/Paths.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QtEndian>
+#include "platform/RecordFile.h"
 
 namespace
 {
 
-constexpr int RecordLength = 4;
 constexpr int LastLesson = 140;
 constexpr int TasksPerLesson = 7;
 
@@ -20,46 +14,6 @@ std::function<void()>& lessonRowsRefresher()
 {
     static std::function<void()> refresher;
     return refresher;
-}
-
-qint16 fieldAt(const QByteArray& bytes, int offset)
-{
-    // A short file reads its missing bytes as 0.
-    uchar raw[2] = { 0, 0 };
-    for (int i = 0; i < 2; ++i) {
-        if (offset + i < bytes.size())
-            raw[i] = uchar(bytes.at(offset + i));
-    }
-    return qFromLittleEndian<qint16>(raw);
-}
-
-// Writes the record over the first four bytes of the file, keeping the bytes after them.
-bool writeRecord(qint16 lesson, qint16 task)
-{
-    const QString path = ResolvePath(ProgressFilePath());
-
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        QFile existing(path);
-        if (!existing.open(QIODevice::ReadOnly))
-            return false;
-        bytes = existing.readAll();
-        if (existing.error() != QFileDevice::NoError)
-            return false;
-    }
-    if (bytes.size() < RecordLength)
-        bytes.resize(RecordLength);
-    qToLittleEndian<qint16>(lesson, bytes.data());
-    qToLittleEndian<qint16>(task, bytes.data() + 2);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -71,13 +25,9 @@ QString ProgressFilePath()
 
 void ReadProgress()
 {
-    QByteArray bytes;
-    QFile file(ResolvePath(ProgressFilePath()));
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(RecordLength);
-
-    ProgressLesson = fieldAt(bytes, 0);
-    ProgressTask = fieldAt(bytes, 2);
+    const QList<qint16> record = ReadRecordFields(ProgressFilePath(), 2);
+    ProgressLesson = record.at(0);
+    ProgressTask = record.at(1);
     if (ProgressLesson == 0) {
         ProgressLesson = 1;
         if (ProgressTask == 0)
@@ -100,7 +50,7 @@ void AdvanceProgress()
     ProgressLesson = qint16(lesson);
     ProgressTask = qint16(task);
 
-    if (!writeRecord(ProgressLesson, ProgressTask))
+    if (!WriteRecordFields(ProgressFilePath(), { ProgressLesson, ProgressTask }))
         MsgBox(QStringLiteral("The file ") + ProgressFilePath() + QStringLiteral(" could not be saved!"), vbExclamation,
             QStringLiteral("Warning"));
 

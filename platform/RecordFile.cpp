@@ -1,0 +1,52 @@
+#include "platform/RecordFile.h"
+
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+QList<qint16> ReadRecordFields(const QString& path, int count)
+{
+    QByteArray bytes;
+    QFile file(ResolvePath(path));
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(qint64(count) * 2);
+    bytes.append(QByteArray(count * 2 - bytes.size(), '\0'));
+
+    QList<qint16> fields;
+    fields.reserve(count);
+    for (int i = 0; i < count; ++i)
+        fields.append(qFromLittleEndian<qint16>(bytes.constData() + 2 * i));
+    return fields;
+}
+
+bool WriteRecordFields(const QString& path, const QList<qint16>& fields)
+{
+    const QString resolved = ResolvePath(path);
+    const int length = int(fields.size()) * 2;
+
+    QByteArray bytes;
+    if (QFileInfo::exists(resolved)) {
+        QFile existing(resolved);
+        if (!existing.open(QIODevice::ReadOnly))
+            return false;
+        bytes = existing.readAll();
+        if (existing.error() != QFileDevice::NoError)
+            return false;
+    }
+    if (bytes.size() < length)
+        bytes.append(QByteArray(length - bytes.size(), '\0'));
+    for (int i = 0; i < fields.size(); ++i)
+        qToLittleEndian<qint16>(fields.at(i), bytes.data() + 2 * i);
+
+    QSaveFile file(resolved);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
