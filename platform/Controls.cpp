@@ -121,6 +121,33 @@ int KeyCodeOf(const QKeyEvent* event)
     }
 }
 
+namespace
+{
+
+// Runs a control's KeyDown and KeyPress handlers for a key; true when one of them
+// cancelled it by setting its code to 0.
+bool keyCancelled(const QKeyEvent* e, int& keyCode, const std::function<void(int&, int)>& keyDown,
+    const std::function<void(int&)>& keyPress)
+{
+    if (keyCode != 0 && keyDown) {
+        keyDown(keyCode, ShiftCodeOf(e->modifiers()));
+        if (keyCode == 0)
+            return true;
+    }
+    const QString typed = e->text();
+    int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
+    if (keyCode == vbKeyReturn)
+        keyAscii = 13;
+    if (keyAscii != 0 && keyPress) {
+        keyPress(keyAscii);
+        if (keyAscii == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- Label
 
 Label::Label(QWidget* parent)
@@ -374,20 +401,8 @@ void TextBox::setScrollBars(int bars)
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
     int keyCode = KeyCodeOf(e);
-    if (keyCode != 0 && KeyDown) {
-        KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
-        if (keyCode == 0)
-            return;
-    }
-    const QString typed = e->text();
-    int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
-    if (keyCode == vbKeyReturn)
-        keyAscii = 13;
-    if (keyAscii != 0 && KeyPress) {
-        KeyPress(keyAscii);
-        if (keyAscii == 0)
-            return;
-    }
+    if (keyCancelled(e, keyCode, KeyDown, KeyPress))
+        return;
     // A single-line box passes Enter on to its window.
     const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (lineBreak && (!m_multiLine || isReadOnly())) {
@@ -404,6 +419,7 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         }
         return;
     }
+    const QString typed = e->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
     if (printable && !(e->modifiers() & Qt::ControlModifier) && roomLeft() < int(typed.size()))
         return;
@@ -528,20 +544,8 @@ void ComboBox::setText(const QString& text)
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
     int keyCode = KeyCodeOf(e);
-    if (keyCode != 0 && KeyDown) {
-        KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
-        if (keyCode == 0)
-            return;
-    }
-    const QString typed = e->text();
-    int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
-    if (keyCode == vbKeyReturn)
-        keyAscii = 13;
-    if (keyAscii != 0 && KeyPress) {
-        KeyPress(keyAscii);
-        if (keyAscii == 0)
-            return;
-    }
+    if (keyCancelled(e, keyCode, KeyDown, KeyPress))
+        return;
     // Enter in an editable box goes to the window: Qt would pick the entry matching the
     // typed text and report it as chosen by the learner.
     if (isEditable() && keyCode == vbKeyReturn && !view()->isVisible()) {
