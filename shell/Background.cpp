@@ -4,7 +4,6 @@
 #include "core/Pinyin.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
-#include "platform/MsgBox.h"
 #include "platform/Rounding.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
@@ -189,9 +188,7 @@ void Background::Common01(qint16 Index, bool WriteData)
     if (WriteData) {
         SettingsRecord record = ReadSettingsRecord();
         record.ScreenMode = Index;
-        if (!WriteSettingsRecord(record))
-            MsgBox(QStringLiteral("The file ") + SettingsFilePath() + QStringLiteral(" could not be saved!"),
-                vbExclamation, QStringLiteral("Warning"));
+        SaveSettingsRecord(record);
     }
 }
 
@@ -278,6 +275,13 @@ void Background::ShowToneDisplay(const QString& tone)
 // One step of the dot along the contour of the tone playing, every 10 ms.
 void Background::Timer4_Timer()
 {
+    // With no horizontal step (before the start-up step computes the steps, or on a
+    // backdrop too narrow for one) the dot would never pass the edge: the crossing ends.
+    if (DotStepX <= 0) {
+        Timer4.setEnabled(false);
+        Shape3.setVisible(false);
+        return;
+    }
     const QString& tone = PlayingTone;
     float left = m_dotLeft + float(DotStepX);
     float top = m_dotTop;

@@ -1,6 +1,7 @@
 #include "shell/SettingsRecord.h"
 
 #include "core/Module1.h"
+#include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 
 QString SettingsFilePath()
@@ -24,4 +25,13 @@ bool WriteSettingsRecord(const SettingsRecord& record)
     return WriteRecordFields(SettingsFilePath(),
         { record.ScreenMode, record.TutorAddress[0], record.TutorAddress[1], record.TutorAddress[2],
             record.TutorAddress[3], record.TutorPort });
+}
+
+bool SaveSettingsRecord(const SettingsRecord& record)
+{
+    if (WriteSettingsRecord(record))
+        return true;
+    MsgBox(QStringLiteral("The file ") + SettingsFilePath() + QStringLiteral(" could not be saved!"), vbExclamation,
+        QStringLiteral("Warning"));
+    return false;
 }

@@ -21,3 +21,7 @@ SettingsRecord ReadSettingsRecord();
 // Writes record 1 over the first 12 bytes of the file, keeping any bytes after them,
 // atomically. False when the file could not be read back or written.
 bool WriteSettingsRecord(const SettingsRecord& record);
+
+// Writes record 1 as WriteSettingsRecord does; when it cannot, a "Warning" box names the
+// file and false is returned.
+bool SaveSettingsRecord(const SettingsRecord& record);

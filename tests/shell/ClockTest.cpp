@@ -132,3 +132,25 @@ TEST_F(DotTest, ShowToneReachesTheBackdropThroughTheSoundFrontEnd)
     EXPECT_EQ(b.Label4.Caption(), QStringLiteral("The 2nd tone"));
     EXPECT_TRUE(b.Timer4.Enabled());
 }
+
+TEST_F(DotTest, CrossingWithoutAHorizontalStepEndsAtOnce)
+{
+    // Before the start-up step (steps still 0) and on a backdrop one pixel wide (step 0.3 rounds to 0).
+    for (const bool narrow : { false, true }) {
+        SCOPED_TRACE(narrow);
+        Windows::Reset();
+        Platform().screenSizeTwips = [] { return QSize(15, 11520); };
+        Background& b = Windows::Load<Background>();
+        if (narrow) {
+            b.Common01(0, false);
+            PlayingTone = QStringLiteral("1");
+            b.ShowToneDisplay(PlayingTone);
+        }
+        ASSERT_EQ(b.DotStepX, 0);
+        ASSERT_TRUE(b.Timer4.Enabled());
+        EXPECT_EQ(b.Timer4.Interval(), 10);
+        b.Timer4_Timer();
+        EXPECT_FALSE(b.Timer4.Enabled());
+        EXPECT_FALSE(b.Shape3.Visible());
+    }
+}
