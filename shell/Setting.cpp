@@ -1,6 +1,7 @@
 #include "shell/Setting.h"
 
 #include "core/Module1.h"
+#include "core/Pinyin.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Rounding.h"
@@ -20,17 +21,37 @@ namespace
 
 constexpr int DefaultPort = 1980;
 
-// The original toolkit's test of a text as a number, with its value: blanks around it,
-// a sign, digits with at most one point and an exponent (E or D), or a hexadecimal
-// (&H) or octal (&O) number. Locale separators and currency signs are not taken.
+// The white space the original toolkit's numeric test passes over around a number:
+// blanks and tabs, not line breaks or other spaces.
+bool isNumericSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The original toolkit's test of a text as a number, with its value: blanks and tabs
+// around it, a sign, digits with at most one point and an exponent (E or D), or a
+// hexadecimal (&H) or octal (&O) number. Locale separators and currency signs are not taken.
 std::optional<double> numericValue(const QString& text)
 {
-    const QString t = text.trimmed();
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isNumericSpace(text.at(first)))
+        ++first;
+    while (last > first && isNumericSpace(text.at(last - 1)))
+        --last;
+    const QString t = text.mid(first, last - first);
     if (t.size() > 2 && t.at(0) == QLatin1Char('&')) {
         const QChar kind = t.at(1).toUpper();
         const int base = kind == QLatin1Char('H') ? 16 : (kind == QLatin1Char('O') ? 8 : 0);
         if (base == 0 || t.size() - 2 > (base == 16 ? 8 : 11))
             return std::nullopt;
+        // Digits of the base only: no sign, blank or "0x" after the prefix.
+        for (QChar c : t.mid(2)) {
+            const bool hexLetter
+                = (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+            if (base == 16 ? !(IsDigitChar(c) || hexLetter) : !(c >= QLatin1Char('0') && c <= QLatin1Char('7')))
+                return std::nullopt;
+        }
         bool ok = false;
         const quint64 raw = t.mid(2).toULongLong(&ok, base);
         if (!ok || raw > 0xFFFFFFFFull)
@@ -46,13 +67,13 @@ std::optional<double> numericValue(const QString& text)
     if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
         ++i;
     int digits = 0;
-    while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+    while (i < n && IsDigitChar(t.at(i))) {
         ++i;
         ++digits;
     }
     if (i < n && t.at(i) == QLatin1Char('.')) {
         ++i;
-        while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+        while (i < n && IsDigitChar(t.at(i))) {
             ++i;
             ++digits;
         }
@@ -67,7 +88,7 @@ std::optional<double> numericValue(const QString& text)
         if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
             ++i;
         int expDigits = 0;
-        while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+        while (i < n && IsDigitChar(t.at(i))) {
             ++i;
             ++expDigits;
         }
@@ -97,11 +118,6 @@ std::optional<qint16> portValue(const QString& text)
     if (rounded < 1 || rounded > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return qint16(rounded);
-}
-
-QString saveFailedText()
-{
-    return QStringLiteral("The file ") + SettingsFilePath() + QStringLiteral(" could not be saved!");
 }
 
 // The lesson-file check: one family of files per step, over its range of lessons.
@@ -251,7 +267,7 @@ void Setting::Text3_Change()
 
 void Setting::Command1_Click()
 {
-    const QString address = Text4.Text().trimmed();
+    const QString address = TrimBlanks(Text4.Text());
     if (!IsValidIP(address)) {
         MsgBox(QStringLiteral("Input a correct IP, please!"), vbExclamation, QStringLiteral("Warning"));
         Text4.SetFocus();
@@ -270,11 +286,9 @@ void Setting::Command1_Click()
     for (int i = 0; i < 4; ++i)
         record.TutorAddress[std::size_t(i)] = qint16(parts.at(i).toInt());
     record.TutorPort = *port;
-    if (!WriteSettingsRecord(record)) {
-        // Nothing was stored: what was typed stays, and "Set" stays on for another try.
-        MsgBox(saveFailedText(), vbExclamation, QStringLiteral("Warning"));
+    // Nothing stored: what was typed stays, and "Set" stays on for another try.
+    if (!SaveSettingsRecord(record))
         return;
-    }
     Command1.setEnabled(false);
 }
 
@@ -317,7 +331,7 @@ bool Setting::IsValidIP(const QString& text)
         if (part.isEmpty() || part.size() > 3)
             return false;
         for (QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            if (!IsDigitChar(c))
                 return false;
         }
         if (part.toInt() > 255)

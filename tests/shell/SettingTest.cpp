@@ -177,6 +177,19 @@ TEST_F(SettingTest, PortFilterKeepsOnlyPortsTheRecordCanHold)
         { "e1", "" },
         // Digits of other scripts are no port.
         { "８０", "" },
+        // Around a number the numeric test passes over blanks and tabs only.
+        { "\t80", "\t80" },
+        { "80\t", "80\t" },
+        { "\xe3\x80\x80"
+          "80",
+            "" },
+        { "80\xc2\xa0", "" },
+        { "\n80", "" },
+        // After the prefix, digits of its base only.
+        { "&H+5", "" },
+        { "&H\t5", "" },
+        { "&O17", "&O17" },
+        { "&O8", "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -255,6 +268,43 @@ TEST_F(SettingTest, SetStoresAddressAndPortAndKeepsTheRestOfTheFile)
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(readFile(settingsFile), record({ 2, 10, 0, 0, 7, 2007 }) + QByteArray("tail"));
     EXPECT_FALSE(s.Command1.isEnabled());
+}
+
+TEST_F(SettingTest, OnlyBlanksAroundTheAddressAreDropped)
+{
+    struct Case {
+        const char* address;
+        const char* port;
+        QByteArray stored; // empty: refused with the address message
+    };
+    const Case cases[] = {
+        { "  10.0.0.7  ", "81", record({ 0, 10, 0, 0, 7, 81 }) },
+        { "10.0.0.7", "\t81", record({ 0, 10, 0, 0, 7, 81 }) },
+        { "\t10.0.0.7", "81", {} },
+        { "10.0.0.7\t", "81", {} },
+        { "10.0.0.7\xe3\x80\x80", "81", {} },
+        { "\xc2\xa0"
+          "10.0.0.7",
+            "81", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        QFile::remove(path(settingsFile));
+        MsgBoxRecorder boxes;
+        Setting& s = shownPanel();
+        s.Text4.setText(QString::fromUtf8(c.address));
+        s.Text3.setText(QString::fromUtf8(c.port));
+        s.Command1.click();
+        if (c.stored.isEmpty()) {
+            ASSERT_EQ(boxes.boxes.size(), 1);
+            EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("Input a correct IP, please!"));
+            EXPECT_FALSE(QFile::exists(path(settingsFile)));
+        } else {
+            EXPECT_TRUE(boxes.boxes.isEmpty());
+            EXPECT_EQ(readFile(settingsFile), c.stored);
+        }
+        Windows::Unload<Setting>();
+    }
 }
 
 TEST_F(SettingTest, SetWithoutAFileWritesOneRecord)
