@@ -3,7 +3,6 @@
 #include "core/Module1.h"
 #include "drills/Result1.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "shell/LessonMenus.h"
 
 Exercise3::Exercise3()
@@ -25,8 +24,7 @@ void Exercise3::Form_Load()
 void Exercise3::Form_Unload(int& Cancel)
 {
     Windows::Unload<Result1>();
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
+    HideDictionary();
     CurrentTask = 0;
     HideExamples = false;
     ShowLessonMenus();

@@ -2,7 +2,6 @@
 
 #include "core/Module1.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "shell/LessonMenus.h"
 
 FindSentence::FindSentence()
@@ -22,11 +21,10 @@ void FindSentence::Form_Load()
 
 void FindSentence::Form_Unload(int& Cancel)
 {
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
+    HideDictionary();
     CurrentTask = 0;
-    MMControl1.Command(QStringLiteral("Close"));
     HideExamples = false;
+    MMControl1.Command(QStringLiteral("Close"));
     ShowLessonMenus();
     FocusTaskReached();
 }

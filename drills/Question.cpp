@@ -1,10 +1,7 @@
 #include "drills/Question.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/MMControl.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "shell/LessonMenus.h"
 
 namespace
@@ -29,12 +26,10 @@ void Question::Form_Load()
 // After the last task of a lesson the new words' button takes the focus.
 void Question::Form_Unload(int& Cancel)
 {
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
+    HideDictionary();
     CurrentTask = 0;
-    if (MMControl* player = SharedPlayer())
-        player->Command(QStringLiteral("Close"));
     HideExamples = false;
+    CloseSharedPlayer();
     ShowLessonMenus();
     FocusChooserButton(NewWordsButton);
 }

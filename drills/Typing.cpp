@@ -2,11 +2,8 @@
 
 #include "core/Module1.h"
 #include "core/NewCharacters.h"
-#include "core/Sound.h"
-#include "platform/MMControl.h"
 #include "platform/MsgBox.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
 #include "shell/LessonMenus.h"
 
@@ -33,11 +30,9 @@ void Typing::Form_Load()
 void Typing::Form_Unload(int& Cancel)
 {
     CurrentTask = 0;
-    if (MMControl* player = SharedPlayer())
-        player->Command(QStringLiteral("Close"));
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
+    HideDictionary();
     Windows::Unload<Expressions_Related>();
+    CloseSharedPlayer();
     ShowLessonMenus();
     FocusTaskReached();
 }

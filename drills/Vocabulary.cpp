@@ -1,10 +1,7 @@
 #include "drills/Vocabulary.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/MMControl.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "shell/LessonMenus.h"
 
 Vocabulary::Vocabulary()
@@ -24,13 +21,11 @@ void Vocabulary::Form_Load()
 
 void Vocabulary::Form_Unload(int& Cancel)
 {
-    if (MMControl* player = SharedPlayer())
-        player->Command(QStringLiteral("Close"));
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
+    HideDictionary();
     VocabularyDrillOpen = false;
     CurrentTask = 0;
     SoundCallbackCode = 0;
+    CloseSharedPlayer();
     ShowLessonMenus();
     FocusTaskReached();
 }

@@ -3,7 +3,6 @@
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
 #include "reading/Notepad.h"
 #include "reading/WordsPanel.h"
@@ -57,8 +56,7 @@ void ListeningTV::Form_Unload(int& Cancel)
     }
     CurrentTask = 0;
     MMControl1.Command(QStringLiteral("Close"));
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
+    HideDictionary();
     ShowLessonMenus();
     FocusTaskReached();
 }

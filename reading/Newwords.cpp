@@ -1,10 +1,7 @@
 #include "reading/Newwords.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/MMControl.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
 #include "shell/LessonMenus.h"
 
@@ -22,10 +19,8 @@ Newwords::Newwords()
 void Newwords::Form_Unload(int& Cancel)
 {
     CurrentTask = 0;
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
-    if (MMControl* player = SharedPlayer())
-        player->Command(QStringLiteral("Close"));
+    HideDictionary();
+    CloseSharedPlayer();
     Windows::Unload<Expressions_Related>();
     ShowLessonMenus();
 }

@@ -2,9 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/Sound.h"
-#include "platform/MMControl.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
 #include "reading/Notepad.h"
 #include "reading/WordsPanel.h"
@@ -57,10 +55,8 @@ void Text::Form_Unload(int& Cancel)
         Windows::Unload<Expressions_Related>();
     }
     CurrentTask = 0;
-    if (MMControl* player = SharedPlayer())
-        player->Command(QStringLiteral("Close"));
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
+    CloseSharedPlayer();
+    HideDictionary();
     ShowLessonMenus();
     FocusTaskReached();
 }

@@ -1,9 +1,24 @@
 #include "shell/LessonMenus.h"
 
 #include "core/Module1.h"
+#include "core/Sound.h"
+#include "platform/MMControl.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "shell/Begin.h"
 #include "shell/Begin1.h"
+
+void CloseSharedPlayer()
+{
+    if (MMControl* player = SharedPlayer())
+        player->Command(QStringLiteral("Close"));
+}
+
+void HideDictionary()
+{
+    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
+        dictionary->Hide();
+}
 
 void ShowLessonMenus()
 {

@@ -1,8 +1,12 @@
 #pragma once
 
-// The main menu and the lesson chooser as a task window leaves them: the openers hide
-// both, and the task window's unload brings them back.
+// The menus as a task or tool window leaves them: the openers hide them, and the
+// window's unload brings them back with these steps, in the order each window needs.
 
+// The shared player of the backdrop gets "Close".
+void CloseSharedPlayer();
+// The dictionary above the task or tool window is hidden.
+void HideDictionary();
 // Makes the main menu and then the lesson chooser visible again.
 void ShowLessonMenus();
 // Gives the focus to the lesson chooser's button of the task the learner has reached,

@@ -1,22 +1,8 @@
 #include "tools/ToolReturn.h"
 
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
-#include "shell/Background.h"
 #include "shell/Begin.h"
 #include "shell/Begin4.h"
-
-void CloseSharedPlayer()
-{
-    if (Background* backdrop = Windows::Loaded<Background>())
-        backdrop->MMControl1.Command(QStringLiteral("Close"));
-}
-
-void HideDictionary()
-{
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
-}
 
 void ShowToolsMenu()
 {

@@ -1,10 +1,8 @@
 #pragma once
 
-// Steps a tool window takes when it closes, in the order each window needs them.
+// Steps a tool window takes when it closes, in the order each window needs them; the
+// shared player and the dictionary are left as a task window leaves them.
+#include "shell/LessonMenus.h"
 
-// The shared player of the backdrop gets "Close".
-void CloseSharedPlayer();
-// The dictionary above the tool is hidden.
-void HideDictionary();
 // The main menu and then the tools menu become visible again; the focus is not moved.
 void ShowToolsMenu();

@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "support/MsgBoxRecorder.h"
+#include "support/QtPrinters.h"
 
 #include "core/Module1.h"
 #include "core/Sound.h"
@@ -81,6 +82,32 @@ Form* loadedWindow(const QString& name)
         return Windows::Loaded<Question>();
     return nullptr;
 }
+
+// Notes the windows hidden while a player had not yet been sent "Close".
+class CloseWatcher : public QObject
+{
+public:
+    CloseWatcher(const FakePlayer& player, const MMControl* control)
+        : m_player(player)
+        , m_control(control)
+    {
+    }
+
+    QStringList hiddenBeforeClose;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide
+            && !(m_control && m_player.commandNames(m_control).contains(QStringLiteral("Close"))))
+            hiddenBeforeClose.append(static_cast<Form*>(watched)->Name());
+        return false;
+    }
+
+private:
+    const FakePlayer& m_player;
+    const MMControl* m_control;
+};
 
 QString lessonLabel(const QString& name)
 {
@@ -445,22 +472,28 @@ TEST_F(OpenersTest, ClosingATaskWindowBringsTheMenusBackWithItsFocusRule)
         const char* closes; // the player closed: shared, own or none
         const char* ops;
         int focus; // -1: the focus stays where it was
+        const char* beforeClose; // the dictionary and companions hidden before the player's "Close"
     } cases[] = {
         { 0, 12, "Text", "shared",
-            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4 },
+            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4,
+            "WordsPanel,Notepad" },
         { 0, 90, "ListeningTV", "own",
-            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4 },
-        { 5, 12, "Text", "shared", "Unload Expressions_Related,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4 },
+            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4,
+            "WordsPanel,Notepad" },
+        { 5, 12, "Text", "shared", "Unload Expressions_Related,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4,
+            "Expressions_Related" },
         { 5, 90, "ListeningTV", "own",
-            "Unload Expressions_Related,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4 },
+            "Unload Expressions_Related,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4,
+            "Expressions_Related" },
         { 1, 12, "Typing", "shared", "Hide Dictionary,Unload Expressions_Related,Show Begin,Show Begin1,Unload Typing",
-            4 },
-        { 2, 12, "Vocabulary", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Vocabulary", 4 },
-        { 3, 12, "Exercise3", "none", "Unload Result1,Hide Dictionary,Show Begin,Show Begin1,Unload Exercise3", 4 },
-        { 4, 12, "FindSentence", "own", "Hide Dictionary,Show Begin,Show Begin1,Unload FindSentence", 4 },
-        { 6, 12, "Question", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Question", 7 },
+            4, "Dictionary,Expressions_Related" },
+        { 2, 12, "Vocabulary", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Vocabulary", 4, "Dictionary" },
+        { 3, 12, "Exercise3", "none", "Unload Result1,Hide Dictionary,Show Begin,Show Begin1,Unload Exercise3", 4,
+            "Result1,Dictionary" },
+        { 4, 12, "FindSentence", "own", "Hide Dictionary,Show Begin,Show Begin1,Unload FindSentence", 4, "Dictionary" },
+        { 6, 12, "Question", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Question", 7, "Dictionary" },
         { 7, 12, "Newwords", "shared",
-            "Hide Dictionary,Unload Expressions_Related,Show Begin,Show Begin1,Unload Newwords", -1 },
+            "Hide Dictionary,Unload Expressions_Related,Show Begin,Show Begin1,Unload Newwords", -1, "Dictionary" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -481,9 +514,20 @@ TEST_F(OpenersTest, ClosingATaskWindowBringsTheMenusBackWithItsFocusRule)
         player.clearCommands();
         HideExamples = true;
         SoundCallbackCode = 2;
+        const QString closes = QString::fromLatin1(c.closes);
+        CloseWatcher watcher(player,
+            closes == QLatin1String("shared") ? &backdrop().MMControl1
+                                              : (closes == QLatin1String("own") ? own : nullptr));
+        for (const char* name : { "Dictionary", "Notepad", "WordsPanel", "Expressions_Related", "Result1" }) {
+            if (Form* w = QLatin1String(name) == QLatin1String("Dictionary") ? Windows::Loaded<Dictionary>()
+                                                                             : loadedWindow(QString::fromLatin1(name)))
+                w->installEventFilter(&watcher);
+        }
         StartJournal();
         ASSERT_TRUE(Windows::Unload(T));
         StopJournal();
+        dictionary().removeEventFilter(&watcher);
+        EXPECT_EQ(watcher.hiddenBeforeClose, split(c.beforeClose));
 
         EXPECT_EQ(operations(JournalEntries()), split(c.ops));
         EXPECT_EQ(CurrentTask, 0);
