@@ -1,5 +1,7 @@
 #include "core/LoadData.h"
 
+#include <QFontMetrics>
+
 #include "core/BuildInfo.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
@@ -160,7 +162,9 @@ void LoadData::setupControls()
         label->setFont(QStringLiteral("Microsoft Sans Serif"), d.points);
         label->setBackColor(0xFFFFFF);
         label->setCaption(QString::fromUtf8(d.caption));
-        label->Move(d.left, d.top, d.width, d.height);
+        // Widened where the fonts found on Linux run wider than the designed width.
+        const int textWidth = PixelsToTwips(QFontMetrics(label->font()).horizontalAdvance(label->Caption()) + 2);
+        label->Move(d.left, d.top, qMax(d.width, textWidth), d.height);
         m_label1.insert(d.index, label);
     }
 

@@ -11,6 +11,7 @@
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QStringList>
 
@@ -125,8 +126,11 @@ TEST_F(LoadDataTest, DesignAndLoadSwitchTimer1On)
         Label* label = window.Label1(e.index);
         ASSERT_NE(label, nullptr) << e.index;
         EXPECT_EQ(label->Caption(), e.caption);
-        EXPECT_EQ(QList<int>({ label->Left(), label->Top(), label->Width(), label->Height() }),
-            QList<int>({ e.left, e.top, e.width, e.height }));
+        EXPECT_EQ(
+            QList<int>({ label->Left(), label->Top(), label->Height() }), QList<int>({ e.left, e.top, e.height }));
+        // The designed width, or wider where the font needs it to show the whole caption.
+        EXPECT_GE(label->Width(), e.width);
+        EXPECT_GE(TwipsToPixels(label->Width()), QFontMetrics(label->font()).horizontalAdvance(e.caption));
     }
     EXPECT_EQ(window.Label1(0)->font().pointSizeF(), 12.0);
     EXPECT_EQ(window.Label1(1), nullptr);
