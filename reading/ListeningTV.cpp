@@ -3,10 +3,7 @@
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "platform/Windows.h"
-#include "reading/Expressions_Related.h"
-#include "reading/Notepad.h"
-#include "reading/WordsPanel.h"
-#include "shell/LessonMenus.h"
+#include "reading/ReadingReturn.h"
 
 ListeningTV::ListeningTV()
     : Form(QStringLiteral("ListeningTV"))
@@ -47,18 +44,7 @@ void ListeningTV::Form_Unload(int& Cancel)
 {
     QueueEnd().listeningStartCaption = {};
     QueueEnd().startListeningTimer6 = {};
-
-    if (CurrentTask == 1) {
-        Windows::Unload<WordsPanel>();
-        Windows::Unload<Notepad>();
-    } else {
-        Windows::Unload<Expressions_Related>();
-    }
-    CurrentTask = 0;
-    MMControl1.Command(QStringLiteral("Close"));
-    HideDictionary();
-    ShowLessonMenus();
-    FocusTaskReached();
+    LeaveReadingWindow(&MMControl1);
 }
 
 void ListeningTV::Common05()

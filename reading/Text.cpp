@@ -3,10 +3,7 @@
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "platform/Windows.h"
-#include "reading/Expressions_Related.h"
-#include "reading/Notepad.h"
-#include "reading/WordsPanel.h"
-#include "shell/LessonMenus.h"
+#include "reading/ReadingReturn.h"
 
 Text::Text()
     : Form(QStringLiteral("Text"))
@@ -47,18 +44,7 @@ void Text::Form_Unload(int& Cancel)
 {
     QueueEnd().textStartCaption = {};
     QueueEnd().startTextTimer5 = {};
-
-    if (CurrentTask == 1) {
-        Windows::Unload<WordsPanel>();
-        Windows::Unload<Notepad>();
-    } else {
-        Windows::Unload<Expressions_Related>();
-    }
-    CurrentTask = 0;
-    CloseSharedPlayer();
-    HideDictionary();
-    ShowLessonMenus();
-    FocusTaskReached();
+    LeaveReadingWindow(SharedPlayer());
 }
 
 void Text::Form_KeyUp(int& KeyCode, int Shift)

@@ -1,0 +1,25 @@
+#include "reading/ReadingReturn.h"
+
+#include "core/Module1.h"
+#include "platform/MMControl.h"
+#include "platform/Windows.h"
+#include "reading/Expressions_Related.h"
+#include "reading/Notepad.h"
+#include "reading/WordsPanel.h"
+#include "shell/LessonMenus.h"
+
+void LeaveReadingWindow(MMControl* player)
+{
+    if (CurrentTask == 1) {
+        Windows::Unload<WordsPanel>();
+        Windows::Unload<Notepad>();
+    } else {
+        Windows::Unload<Expressions_Related>();
+    }
+    CurrentTask = 0;
+    if (player)
+        player->Command(QStringLiteral("Close"));
+    HideDictionary();
+    ShowLessonMenus();
+    FocusTaskReached();
+}
