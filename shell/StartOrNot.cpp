@@ -126,18 +126,28 @@ QPixmap controlPanelPicture()
     return pm;
 }
 
+// The regional and language options dialog open on the page of the given tab, with its
+// OK, Cancel and Apply buttons; the page itself is left empty.
+void drawRegionalDialog(QPainter& p, const QRect& r, int selectedTab)
+{
+    drawDialog(p, r, QStringLiteral("Regional and Language Options"));
+    drawTabs(p, 8, 32, { QStringLiteral("Regional Options"), QStringLiteral("Languages"), QStringLiteral("Advanced") },
+        selectedTab);
+    p.setPen(QColor(150, 150, 150));
+    p.setBrush(QColor(252, 252, 254));
+    p.drawRect(QRect(6, 52, 391, 385));
+    drawButton(p, QRect(146, 448, 76, 24), QStringLiteral("OK"));
+    drawButton(p, QRect(230, 448, 76, 24), QStringLiteral("Cancel"));
+    drawButton(p, QRect(314, 448, 76, 24), QStringLiteral("Apply"));
+}
+
 QPixmap languagesPicture()
 {
     QPixmap pm(404, 485);
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    drawDialog(p, pm.rect(), QStringLiteral("Regional and Language Options"));
-    drawTabs(
-        p, 8, 32, { QStringLiteral("Regional Options"), QStringLiteral("Languages"), QStringLiteral("Advanced") }, 1);
-    p.setPen(QColor(150, 150, 150));
-    p.setBrush(QColor(252, 252, 254));
-    p.drawRect(QRect(6, 52, 391, 385));
+    drawRegionalDialog(p, pm.rect(), 1);
     p.setPen(Qt::black);
     p.drawText(QRect(18, 62, 370, 40), Qt::TextWordWrap, QStringLiteral("Text services and input languages"));
     drawButton(p, QRect(290, 104, 92, 22), QStringLiteral("Details..."));
@@ -145,9 +155,6 @@ QPixmap languagesPicture()
     drawCheckBox(p, 22, 190, false, QStringLiteral("Install files for complex script languages"));
     drawCheckBox(p, 22, 240, true, QStringLiteral("Install files for East Asian languages"));
     drawCircle(p, QRect(10, 222, 330, 46));
-    drawButton(p, QRect(146, 448, 76, 24), QStringLiteral("OK"));
-    drawButton(p, QRect(230, 448, 76, 24), QStringLiteral("Cancel"));
-    drawButton(p, QRect(314, 448, 76, 24), QStringLiteral("Apply"));
     return pm;
 }
 
@@ -157,12 +164,7 @@ QPixmap advancedPicture()
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    drawDialog(p, pm.rect(), QStringLiteral("Regional and Language Options"));
-    drawTabs(
-        p, 8, 32, { QStringLiteral("Regional Options"), QStringLiteral("Languages"), QStringLiteral("Advanced") }, 2);
-    p.setPen(QColor(150, 150, 150));
-    p.setBrush(QColor(252, 252, 254));
-    p.drawRect(QRect(6, 52, 391, 385));
+    drawRegionalDialog(p, pm.rect(), 2);
     p.setPen(Qt::black);
     p.drawText(QRect(18, 62, 370, 20), Qt::AlignLeft, QStringLiteral("Language for non-Unicode programs"));
     p.drawText(QRect(18, 86, 370, 40), Qt::TextWordWrap,
@@ -177,9 +179,6 @@ QPixmap advancedPicture()
     p.drawText(QRect(18, 190, 370, 20), Qt::AlignLeft, QStringLiteral("Code page conversion tables"));
     p.setPen(QColor(127, 157, 185));
     p.drawRect(QRect(18, 214, 368, 150));
-    drawButton(p, QRect(146, 448, 76, 24), QStringLiteral("OK"));
-    drawButton(p, QRect(230, 448, 76, 24), QStringLiteral("Cancel"));
-    drawButton(p, QRect(314, 448, 76, 24), QStringLiteral("Apply"));
     return pm;
 }
 
