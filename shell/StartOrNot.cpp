@@ -295,6 +295,11 @@ void StartOrNot::Command1_Click()
 void StartOrNot::Command2_Click()
 {
     Windows::Unload(this);
+}
+
+// Also a close by the window manager: before the backdrop is loaded nothing else would end the program.
+void StartOrNot::Form_Unload(int& Cancel)
+{
     if (!Windows::IsLoaded<Background>())
         Platform().quit();
 }

@@ -25,6 +25,7 @@ public:
     Image Image3 { this };
 
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
 
     void Command1_Click();
     void Command2_Click();

@@ -106,10 +106,28 @@ TEST_F(StartOrNotTest, LaterTwiceLoadsTheBackdropOnce)
 
 TEST_F(StartOrNotTest, CancelLaunchingEndsTheProgramCreatingNoFile)
 {
+    // "Cancel launching", or a close of the warning by the window manager.
+    for (const bool byWindowManager : { false, true }) {
+        SCOPED_TRACE(byWindowManager);
+        quitCount = 0;
+        Platform().displayCheck = [] { return false; };
+        StartOrNot& start = Windows::Load<StartOrNot>();
+        if (byWindowManager)
+            start.close();
+        else
+            QTest::mouseClick(&start.Command2, Qt::LeftButton);
+        EXPECT_FALSE(Windows::IsLoaded<StartOrNot>());
+        EXPECT_EQ(quitCount, 1);
+        EXPECT_TRUE(allFiles().isEmpty());
+    }
+}
+
+TEST_F(StartOrNotTest, RemovedByTheBackdropTheProgramGoesOn)
+{
     Platform().displayCheck = [] { return false; };
     StartOrNot& start = Windows::Load<StartOrNot>();
-    QTest::mouseClick(&start.Command2, Qt::LeftButton);
+    start.Command1_Click();
+    Windows::Loaded<Background>()->Timer1_Timer();
     EXPECT_FALSE(Windows::IsLoaded<StartOrNot>());
-    EXPECT_EQ(quitCount, 1);
-    EXPECT_TRUE(allFiles().isEmpty());
+    EXPECT_EQ(quitCount, 0);
 }
