@@ -164,10 +164,18 @@ void Begin::Form_Unload(int& Cancel)
         backdrop->SetFocus();
 }
 
-void Begin::Form_KeyUp(int& KeyCode, int Shift)
+void Begin::Form_KeyDown(int& KeyCode, int Shift)
 {
     if (KeyCode == vbKeyEscape)
-        Image3_Click(5);
+        m_escapePressed = true;
+}
+
+void Begin::Form_KeyUp(int& KeyCode, int Shift)
+{
+    if (KeyCode != vbKeyEscape || !m_escapePressed)
+        return;
+    m_escapePressed = false;
+    Image3_Click(5);
 }
 
 // The start-up step: the loading window builds the course tables, then the

@@ -31,6 +31,7 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
     // Also called by the panels, so that leaving an item for a panel clears its hover.
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
@@ -58,4 +59,6 @@ private:
     std::vector<std::unique_ptr<Image>> m_image2;
     std::vector<std::unique_ptr<Image>> m_image1;
     bool m_exiting = false;
+    // Esc was pressed in this window (a key-up whose press closed a message box is not an exit).
+    bool m_escapePressed = false;
 };

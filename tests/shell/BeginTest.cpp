@@ -260,7 +260,7 @@ TEST_F(BeginTest, ExitAndEscUnloadInOrderAndEndTheProgram)
         Windows::Load<Dictionary>();
         StartJournal();
         if (byKey)
-            QTest::keyRelease(&menu, Qt::Key_Escape);
+            QTest::keyClick(&menu, Qt::Key_Escape);
         else
             QTest::mouseClick(&menu.Image3(5), Qt::LeftButton);
         QStringList unloads = JournalEntries().filter(QStringLiteral("Unload "));
@@ -271,6 +271,15 @@ TEST_F(BeginTest, ExitAndEscUnloadInOrderAndEndTheProgram)
         EXPECT_EQ(PlayQueueCount, 0);
         EXPECT_TRUE(allFiles().isEmpty()) << allFiles().join(QLatin1Char(' ')).toStdString();
     }
+}
+
+TEST_F(BeginTest, EscReleasedAfterClosingAMessageBoxDoesNotExit)
+{
+    // The Esc that dismissed a box elsewhere is pressed there and released here.
+    Begin& menu = startedMenu();
+    QTest::keyRelease(&menu, Qt::Key_Escape);
+    EXPECT_EQ(quitCount, 0);
+    EXPECT_TRUE(Windows::IsLoaded<Begin>());
 }
 
 TEST_F(BeginTest, WindowManagerCloseOfTheMenuRunsTheExitSequence)
