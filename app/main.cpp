@@ -1,4 +1,5 @@
 #include "core/BuildInfo.h"
+#include "platform/Form.h"
 #include "platform/Windows.h"
 #include "shell/StartOrNot.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     // The program ends through the main menu's exit or the start-up window's cancel.
     QApplication::setQuitOnLastWindowClosed(false);
     substituteDesignFonts();
+    // The task and tool windows are stacked by their outer heights before they are first shown.
+    Form::LearnFrameMargins();
 
     Windows::Load<StartOrNot>();
     const int result = app.exec();

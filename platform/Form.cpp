@@ -1,15 +1,60 @@
 #include "platform/Form.h"
 
+#include "platform/FrameGeometry.h"
 #include "platform/Journal.h"
 #include "platform/Windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
+
+namespace
+{
+
+const Qt::WindowFlags FramedFlags
+    = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// The frame of the last framed window seen on screen (or of the start-up probe).
+std::optional<QMargins> learnedFrame;
+
+} // namespace
+
+QMargins Form::LearnFrameMargins()
+{
+    QWidget probe(nullptr, FramedFlags);
+    probe.setGeometry(-1000, -1000, 1, 1);
+    probe.winId();
+    QWindow* window = probe.windowHandle();
+    if (!window->frameMargins().isNull()) {
+        // The platform knows the frame before a show.
+        learnedFrame = window->frameMargins();
+        return *learnedFrame;
+    }
+    // An X11 window manager frames a window only when it is mapped; a minimised one is
+    // framed without being seen. Without a window manager no frame comes.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return learnedFrame.value_or(QMargins());
+    probe.showMinimized();
+    const QDeadlineTimer deadline(1000);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!window->frameMargins().isNull() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(5);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!window->frameMargins().isNull())
+        learnedFrame = window->frameMargins();
+    probe.hide();
+    return learnedFrame.value_or(QMargins());
+}
 
 Form::Form(const QString& name)
     : QWidget(nullptr, Qt::Window)
@@ -21,8 +66,8 @@ Form::Form(const QString& name)
     QFont f(QStringLiteral("Microsoft Sans Serif"));
     f.setPointSizeF(8.25);
     setFont(f);
-    // The native window exists from the start, so the frame is known before the first show
-    // and Width and Height read back what Move was given.
+    // The native window exists from the start, so a platform that knows the frame before
+    // the first show reports it.
     winId();
     qApp->installEventFilter(this);
 }
@@ -33,22 +78,38 @@ Form::~Form()
         qApp->removeEventFilter(this);
 }
 
+QMargins Form::frame() const
+{
+    const QWindow* w = windowHandle();
+    return FrameGeometry::Counted(
+        !windowFlags().testFlag(Qt::FramelessWindowHint), m_ownFrame, w ? w->frameMargins() : QMargins(), learnedFrame);
+}
+
 double Form::frameWidthTwips() const
 {
-    if (const QWindow* w = windowHandle()) {
-        const QMargins m = w->frameMargins();
-        return PixelsToTwips(m.left() + m.right());
-    }
-    return 0;
+    return FrameGeometry::FrameWidth(frame());
 }
 
 double Form::frameHeightTwips() const
 {
-    if (const QWindow* w = windowHandle()) {
-        const QMargins m = w->frameMargins();
-        return PixelsToTwips(m.top() + m.bottom());
-    }
-    return 0;
+    return FrameGeometry::FrameHeight(frame());
+}
+
+void Form::frameShown()
+{
+    if (windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const QMargins real = windowHandle()->frameMargins();
+    // The windows not shown yet count the frame this one has.
+    if (!real.isNull())
+        learnedFrame = real;
+    if (m_ownFrame == real)
+        return;
+    m_ownFrame = real;
+    // Placed with another frame than the one it got: the client area moves so that the
+    // frame stands at Left and Top, and the outer size counts the real frame.
+    if (m_appliedFrame != real && m_placed)
+        applyGeometry();
 }
 
 double Form::Width() const
@@ -69,6 +130,7 @@ void Form::Move(double left, double top, double width, double height)
         m_clientWidth = qMax(0.0, width - frameWidthTwips());
     if (height >= 0)
         m_clientHeight = qMax(0.0, height - frameHeightTwips());
+    m_placed = true;
     Journal(QStringLiteral("Move %1 %2 %3 %4 %5").arg(m_name).arg(m_left).arg(m_top).arg(Width()).arg(Height()));
     applyGeometry();
 }
@@ -77,13 +139,16 @@ void Form::setClientSize(double widthTwips, double heightTwips)
 {
     m_clientWidth = widthTwips;
     m_clientHeight = heightTwips;
+    m_placed = true;
     applyGeometry();
 }
 
 void Form::applyGeometry()
 {
-    resize(TwipsToPixels(m_clientWidth), TwipsToPixels(m_clientHeight));
-    move(TwipsToPixels(m_left), TwipsToPixels(m_top));
+    // The client area is placed, not the frame: the frame then stands at Left and Top
+    // whether or not the window manager has framed the window yet.
+    m_appliedFrame = frame();
+    setGeometry(FrameGeometry::ClientRect(m_left, m_top, m_clientWidth, m_clientHeight, m_appliedFrame));
 }
 
 void Form::setVisible(bool visible)
@@ -165,10 +230,14 @@ void Form::setBorderStyle(int style)
     if (style == 0)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     else
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // The native window is made again so that its frame follows the new flags.
+        setWindowFlags(FramedFlags);
+    // The native window is made again so that its frame follows the new flags, and the
+    // client area moves to keep the new frame at Left and Top.
     destroy();
     winId();
+    m_ownFrame.reset();
+    if (m_placed)
+        applyGeometry();
     if (visible)
         show();
     m_quiet = false;
@@ -227,6 +296,11 @@ bool Form::dispatchKey(QKeyEvent* e, bool press)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose) {
+        if (watched == windowHandle() && windowHandle()->isExposed())
+            frameShown();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     if (!KeyPreview || event == m_previewed)

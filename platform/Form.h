@@ -2,8 +2,11 @@
 
 #include "platform/Controls.h"
 
+#include <QMargins>
 #include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 class QEventLoop;
 
@@ -11,12 +14,20 @@ class QEventLoop;
 // Width and Height are the outer size (client area plus the window manager's frame).
 // The window stands on whole pixels, so Left and Top read back rounded to a whole pixel
 // (15 twips), as the windows placed around it must follow; sizes read back as given.
+// Where the window manager draws the frame and makes it known only once a window is on
+// screen, a framed window counts the frame learned at start-up (LearnFrameMargins) or
+// from a framed window already shown, until it has been shown itself.
 // Every window exists once and is reached through the registry (Windows.h).
 class Form : public QWidget
 {
 public:
     explicit Form(const QString& name);
     ~Form() override;
+
+    // Learns the window manager's frame from a probe window that is never seen, for the
+    // framed windows not yet shown. Run once at start-up before any window is placed.
+    // Returns the frame learned (none where the platform has no frames).
+    static QMargins LearnFrameMargins();
 
     QString Name() const { return m_name; }
 
@@ -79,8 +90,12 @@ protected:
 
 private:
     void applyGeometry();
+    // The frame counted in the outer size and in the placement.
+    QMargins frame() const;
     double frameWidthTwips() const;
     double frameHeightTwips() const;
+    // The window is on screen: its own frame is now known.
+    void frameShown();
     bool dispatchKey(QKeyEvent* e, bool press);
 
     QString m_name;
@@ -88,6 +103,12 @@ private:
     double m_top = 0;
     double m_clientWidth = 0;
     double m_clientHeight = 0;
+    // Moved or sized since it was made.
+    bool m_placed = false;
+    // The frame the window manager gave the window, once it has been on screen.
+    std::optional<QMargins> m_ownFrame;
+    // The frame the window was last placed with.
+    QMargins m_appliedFrame;
     QPixmap m_picture;
     // The key event being delivered after the window previewed it.
     const QEvent* m_previewed = nullptr;

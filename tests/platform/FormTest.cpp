@@ -55,9 +55,11 @@ TEST_F(FormTest, SizesSetBeforeTheFirstShowReadTheSameAfterIt)
     GeometryProbe& form = Windows::Load<GeometryProbe>();
     form.Move(1500, 1500, 4920, 5430);
     EXPECT_EQ(form.Width(), 4920);
+    EXPECT_EQ(form.frameGeometry(), QRect(100, 100, 328, 362));
     form.Show();
     EXPECT_EQ(form.Width(), 4920);
     EXPECT_EQ(form.Height(), 5430);
+    EXPECT_EQ(form.frameGeometry(), QRect(100, 100, 328, 362));
     form.setClientSize(4920, 5430);
     EXPECT_EQ(form.ScaleWidth(), 4920);
     EXPECT_EQ(form.ScaleHeight(), 5430);
