@@ -1,6 +1,7 @@
 // Sounds start on the shared player in a fixed order, and a syllable queue moves on only on a successful completion.
 #include "support/FakePlayer.h"
 #include "support/ProgramFixture.h"
+#include "support/ToneFiles.h"
 
 #include "core/Module1.h"
 #include "core/Sound.h"
@@ -413,26 +414,6 @@ TEST_F(SoundTest, CodeFifteenStaysInTheDispatchAfterAReset)
 
 // ---- Real recordings through the real media control on its silent output.
 
-// A short tone written as a 16-bit PCM WAV file.
-bool writeWave(const QString& path, int milliseconds)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    SF_INFO info {};
-    info.samplerate = 8000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    const sf_count_t frames = sf_count_t(milliseconds) * 8;
-    std::vector<short> samples(static_cast<size_t>(frames));
-    for (sf_count_t i = 0; i < frames; ++i)
-        samples[size_t(i)] = short(6000 * std::sin(2 * M_PI * 440.0 * double(i) / 8000));
-    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
-    sf_close(file);
-    return written;
-}
-
 class SoundRealTest : public SoundFixture
 {
 protected:
@@ -453,9 +434,9 @@ protected:
 
 TEST_F(SoundRealTest, ThreeRecordedSyllablesPlayToTheEndOfTheQueue)
 {
-    ASSERT_TRUE(writeWave(syllablePath("N", "ni3"), 60));
-    ASSERT_TRUE(writeWave(syllablePath("H", "hao3"), 60));
-    ASSERT_TRUE(writeWave(syllablePath("M", "ma1"), 60));
+    ASSERT_TRUE(WriteWave(syllablePath("N", "ni3"), 60));
+    ASSERT_TRUE(WriteWave(syllablePath("H", "hao3"), 60));
+    ASSERT_TRUE(WriteWave(syllablePath("M", "ma1"), 60));
     CurrentTask = 6;
     loadWindows(11, "Stop", "Start");
 
@@ -471,7 +452,7 @@ TEST_F(SoundRealTest, ThreeRecordedSyllablesPlayToTheEndOfTheQueue)
 
 TEST_F(SoundRealTest, AMissingRecordingStopsTheRealChain)
 {
-    ASSERT_TRUE(writeWave(syllablePath("N", "ni3"), 40));
+    ASSERT_TRUE(WriteWave(syllablePath("N", "ni3"), 40));
     CurrentTask = 3;
     loadWindows(11, "Stop", "Stop");
 

@@ -3,6 +3,7 @@
 #include "platform/MMControl.h"
 #include "platform/MediaBackend.h"
 #include "support/FakePlayer.h"
+#include "support/ToneFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,28 +44,6 @@ void runFor(int ms)
     QElapsedTimer clock;
     clock.start();
     runUntil([&] { return clock.hasExpired(ms); }, ms + 1000);
-}
-
-// Writes a sine tone with libsndfile; false when this libsndfile cannot write the format.
-bool writeTone(const QString& path, int format, int sampleRate, int channels, qint64 frames)
-{
-    SF_INFO info {};
-    info.samplerate = sampleRate;
-    info.channels = channels;
-    info.format = format;
-    if (!sf_format_check(&info))
-        return false;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    std::vector<short> samples(static_cast<size_t>(frames * channels));
-    for (qint64 i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            samples[static_cast<size_t>(i * channels + c)]
-                = static_cast<short>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / sampleRate));
-    const sf_count_t written = sf_writef_short(file, samples.data(), frames);
-    sf_close(file);
-    return written == frames;
 }
 
 const int wavFormat = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
@@ -115,7 +94,7 @@ public:
     QString sound(qint32 ms) override
     {
         const QString path = m_dir.filePath(QStringLiteral("tone%1.wav").arg(++m_count));
-        EXPECT_TRUE(writeTone(path, wavFormat, 8000, 1, ms * 8));
+        EXPECT_TRUE(WriteTone(path, wavFormat, 8000, 1, ms * 8));
         return path;
     }
     QString missingFile() override { return m_dir.filePath(QStringLiteral("none.wav")); }
@@ -447,7 +426,7 @@ TEST_F(MediaFiles, WavAndMp3OpenWithTheirLengthAndPlayToTheEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
-        if (!writeTone(path, c.format, c.rate, c.channels, qint64(c.ms) * c.rate / 1000)) {
+        if (!WriteTone(path, c.format, c.rate, c.channels, qint64(c.ms) * c.rate / 1000)) {
             ADD_FAILURE() << "this libsndfile cannot write " << c.name;
             continue;
         }
@@ -477,7 +456,7 @@ TEST_F(MediaFiles, WavAndMp3OpenWithTheirLengthAndPlayToTheEnd)
 TEST_F(MediaFiles, FromToPlaysEndAtTo)
 {
     const QString path = dir.filePath(QStringLiteral("long.wav"));
-    ASSERT_TRUE(writeTone(path, wavFormat, 8000, 1, 8000));
+    ASSERT_TRUE(WriteTone(path, wavFormat, 8000, 1, 8000));
     MMControl control;
     DoneLog log(control);
     control.setFileName(path);
@@ -514,7 +493,7 @@ TEST_F(MediaFiles, FromToPlaysEndAtTo)
 TEST_F(MediaFiles, StopKeepsThePositionAndPlayGoesOnFromThere)
 {
     const QString path = dir.filePath(QStringLiteral("long.wav"));
-    ASSERT_TRUE(writeTone(path, wavFormat, 8000, 1, 8000));
+    ASSERT_TRUE(WriteTone(path, wavFormat, 8000, 1, 8000));
     MMControl control;
     DoneLog log(control);
     control.setFileName(path);
@@ -557,7 +536,7 @@ TEST_F(MediaFiles, FileNameWithBackslashesOpens)
 {
     ASSERT_TRUE(dir.path().startsWith(QLatin1Char('/')));
     QDir(dir.path()).mkpath(QStringLiteral("Phonetic Symbols/M"));
-    ASSERT_TRUE(writeTone(dir.filePath(QStringLiteral("Phonetic Symbols/M/ma1.wav")), wavFormat, 8000, 1, 800));
+    ASSERT_TRUE(WriteTone(dir.filePath(QStringLiteral("Phonetic Symbols/M/ma1.wav")), wavFormat, 8000, 1, 800));
     MMControl control;
     control.setFileName(dir.path() + QStringLiteral("\\Phonetic Symbols\\M\\ma1.wav"));
     control.Command(QStringLiteral("Open"));
@@ -568,7 +547,7 @@ TEST_F(MediaFiles, FileNameWithBackslashesOpens)
 TEST_F(MediaFiles, FirstSampleAndEndAreObserved)
 {
     const QString path = dir.filePath(QStringLiteral("short.wav"));
-    ASSERT_TRUE(writeTone(path, wavFormat, 8000, 1, 400));
+    ASSERT_TRUE(WriteTone(path, wavFormat, 8000, 1, 400));
     MMControl control;
     int firsts = 0;
     int ends = 0;

@@ -1,6 +1,7 @@
 // The loading window's welcome phrase is spoken syllable by syllable on the backdrop's player, each tone shown, to the
 // end of the queue.
 #include "ShellFixture.h"
+#include "support/ToneFiles.h"
 
 #include "core/LoadData.h"
 #include "core/Module1.h"
@@ -114,32 +115,12 @@ TEST_F(WelcomePhraseTest, TheNeutralToneShowsLightAndOtherDigitsTheFourthTone)
     }
 }
 
-// A short tone written as a 16-bit PCM WAV file.
-bool writeWave(const QString& path, int milliseconds)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    SF_INFO info {};
-    info.samplerate = 8000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    const sf_count_t frames = sf_count_t(milliseconds) * 8;
-    std::vector<short> samples(static_cast<size_t>(frames));
-    for (sf_count_t i = 0; i < frames; ++i)
-        samples[size_t(i)] = short(6000 * std::sin(2 * M_PI * 330.0 * double(i) / 8000));
-    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
-    sf_close(file);
-    return written;
-}
-
 TEST_F(WelcomePhraseTest, RecordedSyllablesPlayThroughOnTheSilentOutput)
 {
     // The real media control for the backdrop, keeping time without a sound device.
     SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Silent));
     for (const Syllable& s : welcome)
-        ASSERT_TRUE(writeWave(syllable(s.file), 40));
+        ASSERT_TRUE(WriteWave(syllable(s.file), 40));
     Background& b = backdrop();
     QStringList captions;
     const auto dispatch = b.MMControl1.Done;
