@@ -157,9 +157,39 @@ void Form::setVisible(bool visible)
         Journal((visible ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + m_name);
     if (visible)
         applyGeometry();
+    // A window shown again comes up over the windows it owns (the window manager stacks
+    // it on top once it has mapped it): when it is on screen they go back above it, and
+    // the window that had the focus keeps it.
+    if (visible && isHidden() && !m_quiet) {
+        m_raiseOwned = true;
+        m_activeBeforeShow = QApplication::activeWindow();
+    } else if (!visible) {
+        m_raiseOwned = false;
+    }
     QWidget::setVisible(visible);
     if (!visible && m_modalLoop)
         m_modalLoop->quit();
+}
+
+bool Form::raiseOwnedWindows()
+{
+    const QWindow* self = windowHandle();
+    if (!self)
+        return false;
+    bool raised = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* owned = dynamic_cast<Form*>(w);
+        if (!owned || owned == this || owned->isHidden() || !owned->windowHandle()
+            || owned->windowHandle()->transientParent() != self)
+            continue;
+        Journal(QStringLiteral("Raise ") + owned->m_name);
+        // Some window managers take a raise only with an activation.
+        owned->raise();
+        owned->activateWindow();
+        owned->raiseOwnedWindows();
+        raised = true;
+    }
+    return raised;
 }
 
 void Form::Show(Form* owner)
@@ -297,8 +327,15 @@ bool Form::dispatchKey(QKeyEvent* e, bool press)
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose) {
-        if (watched == windowHandle() && windowHandle()->isExposed())
+        if (watched == windowHandle() && windowHandle()->isExposed()) {
             frameShown();
+            if (m_raiseOwned) {
+                m_raiseOwned = false;
+                const QPointer<QWidget> active = m_activeBeforeShow;
+                if (raiseOwnedWindows() && active && active != this && active->isVisible())
+                    active->activateWindow();
+            }
+        }
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)

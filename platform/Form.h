@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -47,7 +48,8 @@ public:
     void setClientSize(double widthTwips, double heightTwips);
 
     bool Visible() const { return !isHidden(); }
-    // Showing and hiding are journalled; hiding ends a modal show.
+    // Showing and hiding are journalled; hiding ends a modal show. A window shown again
+    // leaves the windows it owns above it, and the focus where it was.
     void setVisible(bool visible) override;
     // Shows the window modeless; an owner keeps it above that window.
     void Show(Form* owner = nullptr);
@@ -97,6 +99,8 @@ private:
     // The window is on screen: its own frame is now known.
     void frameShown();
     bool dispatchKey(QKeyEvent* e, bool press);
+    // Raises the visible windows this one owns, and theirs; true when there was one.
+    bool raiseOwnedWindows();
 
     QString m_name;
     double m_left = 0;
@@ -115,4 +119,7 @@ private:
     QEventLoop* m_modalLoop = nullptr;
     // Set while a change of frame hides and shows the window again.
     bool m_quiet = false;
+    // Shown again: the windows it owns are raised once it is on screen.
+    bool m_raiseOwned = false;
+    QPointer<QWidget> m_activeBeforeShow;
 };

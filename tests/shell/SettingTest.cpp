@@ -6,11 +6,13 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
+#include "platform/Journal.h"
 #include "platform/Windows.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"
 #include "shell/Setting.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -379,6 +381,35 @@ TEST_F(SettingTest, ScreenModeOptionAppliesAndStoresAtOnce)
     // "Set" does not store the mode, and the mode does not wait for "Set".
     EXPECT_FALSE(s.Command1.isEnabled());
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(SettingTest, BackdropShownAgainLeavesTheMenusAboveIt)
+{
+    Background& backdrop = *Windows::Loaded<Background>();
+    backdrop.Show();
+    Begin& menu = Windows::Load<Begin>();
+    menu.Timer1.setEnabled(false);
+    menu.Show(&backdrop);
+    Setting& s = Windows::Load<Setting>();
+    s.Show(&menu);
+    s.activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(&s), 2000);
+    s.Option1(2).click();
+    ASSERT_FALSE(backdrop.Visible());
+    StartJournal();
+    s.Option1(0).click();
+    EXPECT_TRUE(backdrop.Visible());
+    // Once the backdrop is on screen.
+    QTRY_COMPARE_WITH_TIMEOUT(JournalEntries().filter(QStringLiteral("Raise ")),
+        QStringList({ QStringLiteral("Raise Begin"), QStringLiteral("Raise Setting") }), 2000);
+    StopJournal();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(&s), 2000);
+    // Switching between the two visible modes raises nothing.
+    StartJournal();
+    s.Option1(1).click();
+    QCoreApplication::processEvents();
+    StopJournal();
+    EXPECT_TRUE(JournalEntries().filter(QStringLiteral("Raise ")).isEmpty());
 }
 
 TEST_F(SettingTest, FailedWriteWarnsAndKeepsWhatWasTyped)
