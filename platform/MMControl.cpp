@@ -48,14 +48,7 @@ void MMControl::Command(const QString& command)
         interruptPlay(mciAborted);
         report(notify, mciSuccessful);
     } else if (name == QLatin1String("close")) {
-        interruptPlay(mciAborted);
-        if (m_open)
-            m_backend->close();
-        m_open = false;
-        m_length = 0;
-        m_position = 0;
-        m_from.reset();
-        m_to.reset();
+        closeFile();
         report(notify, mciSuccessful);
     } else {
         m_error = mmErrorUnknownCommand;
@@ -63,7 +56,8 @@ void MMControl::Command(const QString& command)
     }
 }
 
-void MMControl::open()
+// Cuts off any play and forgets the open file, its position and From/To.
+void MMControl::closeFile()
 {
     interruptPlay(mciAborted);
     if (m_open)
@@ -73,6 +67,11 @@ void MMControl::open()
     m_position = 0;
     m_from.reset();
     m_to.reset();
+}
+
+void MMControl::open()
+{
+    closeFile();
 
     qint32 length = 0;
     int error = mmErrorNone;

@@ -99,6 +99,7 @@ private:
         quint64 generation;
     };
 
+    void closeFile();
     void open();
     void play();
     void interruptPlay(int code);
