@@ -7,8 +7,8 @@
 
 // Tables indexed from 1, as the program's tables are. An index outside the table
 // throws instead of reading past it.
-template <class T>
-class Array1 {
+template <class T> class Array1
+{
 public:
     T& operator()(int i) { return m_items.at(checked(i)); }
     const T& operator()(int i) const { return m_items.at(checked(i)); }
@@ -37,8 +37,8 @@ private:
 };
 
 // A table of records indexed (field, entry): fields from 0, entries from 1.
-template <class T, int Fields>
-class Array2 {
+template <class T, int Fields> class Array2
+{
 public:
     T& operator()(int field, int entry) { return m_entries.at(checkedEntry(entry)).at(checkedField(field)); }
     const T& operator()(int field, int entry) const

@@ -10,11 +10,11 @@
 
 // A reading of a character in the character index.
 struct CharReading {
-    QString Letter;     // first character of Syllable; upper-cased it names the recordings' folder
-    QString Dotted;     // the syllable as written, with the dot before the marked vowel
-    QString Syllable;   // Dotted without punctuation: the stem of the recording's name
-    QString Tone;       // the tone shown; "0" for the neutral tone and for no digit
-    QString SoundTone;  // the tone of the recording's name; "1" for the neutral tone, empty without digit
+    QString Letter; // first character of Syllable; upper-cased it names the recordings' folder
+    QString Dotted; // the syllable as written, with the dot before the marked vowel
+    QString Syllable; // Dotted without punctuation: the stem of the recording's name
+    QString Tone; // the tone shown; "0" for the neutral tone and for no digit
+    QString SoundTone; // the tone of the recording's name; "1" for the neutral tone, empty without digit
     QString SourceTone; // the tone digit as written, empty when there was none
 };
 
@@ -39,7 +39,7 @@ struct BlankEntry {
 
 // Activity codes held in CurrentTask.
 enum ActivityCode : qint16 {
-    ActivityNone = 0,         // a lesson window has closed
+    ActivityNone = 0, // a lesson window has closed
     ActivityNewWords = 8,
     ActivityToolClosed = 10,
     ActivityPinyinChart = 11,
@@ -59,8 +59,8 @@ extern qint16 ProgressTask;
 
 // Course tables, filled once at start by the loading window.
 extern Array1<QString> LessonTitles;
-extern Array2<QString, 2> VocabWords;   // 0: Chinese, 1: " English "
-extern Array2<qint16, 2> VocabSource;   // 0: kind (1 lesson, 2 additional file), 1: lesson or file number
+extern Array2<QString, 2> VocabWords; // 0: Chinese, 1: " English "
+extern Array2<qint16, 2> VocabSource; // 0: kind (1 lesson, 2 additional file), 1: lesson or file number
 extern Array1<QString> VocabPinyin;
 extern qint16 VocabCount;
 extern qint16 VocabPinyinCount;

@@ -24,11 +24,11 @@ void SetToneDisplay(std::function<void(const QString& tone)> show);
 // own members while it is loaded and clears them when it unloads; an empty member
 // means the window is not loaded.
 struct QueueEndHooks {
-    std::function<int()> lessonListIndex;          // Begin1.Combo1's list position
-    std::function<QString()> textStartCaption;     // Text.Command5's caption
-    std::function<void()> startTextTimer5;         // Text.Timer5 on
+    std::function<int()> lessonListIndex; // Begin1.Combo1's list position
+    std::function<QString()> textStartCaption; // Text.Command5's caption
+    std::function<void()> startTextTimer5; // Text.Timer5 on
     std::function<QString()> listeningStartCaption; // ListeningTV.Command5's caption
-    std::function<void()> startListeningTimer6;    // ListeningTV.Timer6 on
-    std::function<void()> vocabularyCommon05;      // Vocabulary.Common05
+    std::function<void()> startListeningTimer6; // ListeningTV.Timer6 on
+    std::function<void()> vocabularyCommon05; // Vocabulary.Common05
 };
 QueueEndHooks& QueueEnd();

@@ -1,6 +1,7 @@
 #include "platform/Journal.h"
 
-namespace {
+namespace
+{
 bool g_on = false;
 QStringList g_entries;
 } // namespace

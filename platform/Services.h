@@ -20,15 +20,15 @@ struct TimeZoneInformation {
 
 // Services of the machine behind small replaceable functions; tests swap in fakes.
 struct PlatformServices {
-    std::function<QSize()> screenSizeTwips;          // the screen's width and height in twips
-    std::function<int()> twipsPerPixelY;             // the height of one screen pixel in twips
-    std::function<QDateTime()> now;                  // local date and time
-    std::function<TimeZoneInformation()> timeZone;   // GetTimeZoneInformation
-    std::function<bool(const QUrl&)> openUrl;        // the shell's open verb
+    std::function<QSize()> screenSizeTwips; // the screen's width and height in twips
+    std::function<int()> twipsPerPixelY; // the height of one screen pixel in twips
+    std::function<QDateTime()> now; // local date and time
+    std::function<TimeZoneInformation()> timeZone; // GetTimeZoneInformation
+    std::function<bool(const QUrl&)> openUrl; // the shell's open verb
     std::function<void(const QString&)> setClipboardText;
-    std::function<bool()> displayCheck;              // an installed font can show Chinese
-    std::function<void()> quit;                      // end the program
-    std::function<QString()> applicationFolder;      // the program's folder, without a trailing slash
+    std::function<bool()> displayCheck; // an installed font can show Chinese
+    std::function<void()> quit; // end the program
+    std::function<QString()> applicationFolder; // the program's folder, without a trailing slash
 };
 
 PlatformServices& Platform();

@@ -7,8 +7,14 @@
 // pixels only where a widget is placed.
 constexpr int TwipsPerPixel = 15;
 
-inline int TwipsToPixels(double twips) { return qRound(twips / TwipsPerPixel); }
-inline int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+inline int TwipsToPixels(double twips)
+{
+    return qRound(twips / TwipsPerPixel);
+}
+inline int PixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 // A colour written &HBBGGRR (blue in the high byte).
 inline QColor VbColor(quint32 bbggrr)

@@ -1,6 +1,7 @@
 #include "support/MsgBoxRecorder.h"
 
-namespace {
+namespace
+{
 
 int strayBox(const QString& text, int style, const QString& title)
 {
@@ -14,7 +15,7 @@ MsgBoxRecorder::MsgBoxRecorder(int answer)
     : m_answer(answer)
 {
     SetMsgBoxResponder([this](const QString& text, int style, const QString& title) {
-        boxes.append({text, style, title});
+        boxes.append({ text, style, title });
         if (!m_answers.isEmpty())
             return m_answers.takeFirst();
         return m_answer;

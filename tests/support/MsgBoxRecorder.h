@@ -13,7 +13,8 @@ struct ShownBox {
 };
 
 // Answers every message box while it lives and records what was shown.
-class MsgBoxRecorder {
+class MsgBoxRecorder
+{
 public:
     explicit MsgBoxRecorder(int answer = vbOK);
     ~MsgBoxRecorder();
@@ -29,7 +30,8 @@ private:
 };
 
 // Outside a recorder, a message box fails the test instead of blocking it.
-class NoStrayMessageBoxes : public ::testing::Environment {
+class NoStrayMessageBoxes : public ::testing::Environment
+{
 public:
     void SetUp() override;
 };

@@ -7,7 +7,8 @@
 
 // A clean program for each test: program-wide state reset, no window loaded, real
 // services and random generator, and an empty temporary folder as AppFolder.
-class ProgramFixture : public ::testing::Test {
+class ProgramFixture : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
