@@ -16,7 +16,7 @@ namespace
 
 QString sampleDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../course/sample"));
+    return QStringLiteral(SAMPLE_COURSE_SOURCES);
 }
 
 // A source's lines without its comment lines, each with its line number.
