@@ -202,8 +202,6 @@ void spokenLoad(benchmark::State& state)
     const QString folder = folderOf(Options().course);
     startFrom(folder);
     CurrentTask = ActivitySentences;
-    SetSpokenBar(ActivitySentences, nullptr);
-    SetSpokenBar(ActivityChat, nullptr);
     for (auto _ : state) {
         state.PauseTiming();
         SpokenSentences = {};

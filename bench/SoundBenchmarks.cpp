@@ -5,6 +5,7 @@
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
+#include "platform/Form.h"
 #include "platform/MMControl.h"
 #include "platform/MediaBackend.h"
 
@@ -81,13 +82,14 @@ public:
 
     ~SoundStage()
     {
-        SetSharedPlayer(nullptr);
+        SetSharedPlayer(m_owner, nullptr);
         SetPlaybackObserver({});
-        QueueEnd() = {};
     }
 
     bool ok() const { return m_ok && m_dir.isValid(); }
     MMControl& player() { return *m_player; }
+    // Owns the stage's links in place of the backdrop and the drill.
+    Form& owner() { return m_owner; }
 
     // Puts the stage in place: state reset, AppFolder, the shared player, no end step.
     void enter()
@@ -95,7 +97,7 @@ public:
         ResetProgramState();
         ResetCompletionSteps();
         AppFolder = m_dir.path() + QLatin1Char('/');
-        SetSharedPlayer(m_player.get());
+        SetSharedPlayer(m_owner, m_player.get());
     }
 
     QString recording(const QString& syllable) const
@@ -107,6 +109,7 @@ public:
 private:
     QTemporaryDir m_dir;
     bool m_ok = true;
+    Form m_owner { QStringLiteral("SoundStage") };
     std::unique_ptr<MMControl> m_player;
 };
 
@@ -176,7 +179,7 @@ void syllableHandOver(benchmark::State& state)
 
     QEventLoop loop;
     // The vocabulary drill's end step stands for "the queue has ended".
-    QueueEnd().vocabularyCommon05 = [&loop] { loop.quit(); };
+    RegisterQueueEndStep(st.owner(), QueueEndVocabulary, [&loop] { loop.quit(); });
     QString chain = QString::fromLatin1(Chain);
     if (Options().smoke)
         chain = chain.section(QLatin1Char(' '), 0, 2);
@@ -206,7 +209,7 @@ void syllableHandOver(benchmark::State& state)
         }
         state.SetIterationTime(total / double(gaps.size()));
     }
-    QueueEnd() = {};
+    RegisterQueueEndStep(st.owner(), QueueEndVocabulary, {});
     CurrentTask = 0;
     SetPlaybackObserver({});
 }

@@ -9,6 +9,7 @@
 #include "core/Sound.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/WindowLink.h"
 #include "platform/Windows.h"
 
 #include <utility>
@@ -17,7 +18,7 @@
 namespace
 {
 
-std::function<void()> g_loadingFinished;
+WindowLink<std::function<void()>> g_loadingFinished;
 
 constexpr int LessonCount = 140;
 constexpr int VocabularyFileCount = 20;
@@ -129,9 +130,9 @@ QString WelcomePhrase()
     return QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin;
 }
 
-void SetLoadingFinishedHook(std::function<void()> hook)
+void SetLoadingFinishedHook(const Form& owner, std::function<void()> hook)
 {
-    g_loadingFinished = std::move(hook);
+    g_loadingFinished.Set(owner, std::move(hook));
 }
 
 LoadData::LoadData()
@@ -186,8 +187,8 @@ void LoadData::Form_Load()
 
 void LoadData::Form_Unload(int&)
 {
-    if (g_loadingFinished)
-        g_loadingFinished();
+    if (const auto finished = g_loadingFinished.Value())
+        finished();
 }
 
 // 200 ms after the load: the whole loading, once.

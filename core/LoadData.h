@@ -40,5 +40,5 @@ private:
 QString WelcomePhrase();
 
 // The main menu registers the step that the loading window's unload runs (switching
-// its Timer2 on) and clears it with an empty function.
-void SetLoadingFinishedHook(std::function<void()> hook);
+// its Timer2 on): a link that ends when the main menu unloads.
+void SetLoadingFinishedHook(const Form& owner, std::function<void()> hook);

@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
+#include "platform/WindowLink.h"
 
 namespace
 {
@@ -10,9 +11,9 @@ namespace
 constexpr int LastLesson = 140;
 constexpr int TasksPerLesson = 7;
 
-std::function<void()>& lessonRowsRefresher()
+WindowLink<std::function<void()>>& lessonRowsRefresher()
 {
-    static std::function<void()> refresher;
+    static WindowLink<std::function<void()>> refresher;
     return refresher;
 }
 
@@ -54,7 +55,7 @@ void AdvanceProgress()
         MsgBox(QStringLiteral("The file ") + ProgressFilePath() + QStringLiteral(" could not be saved!"), vbExclamation,
             QStringLiteral("Warning"));
 
-    if (const auto refresh = lessonRowsRefresher())
+    if (const auto refresh = lessonRowsRefresher().Value())
         refresh();
 }
 
@@ -63,7 +64,7 @@ bool FrontierTask()
     return OpenLesson == ProgressLesson && CurrentTask == ProgressTask;
 }
 
-void SetLessonRowsRefresher(std::function<void()> refresher)
+void SetLessonRowsRefresher(const Form& owner, std::function<void()> refresher)
 {
-    lessonRowsRefresher() = std::move(refresher);
+    lessonRowsRefresher().Set(owner, std::move(refresher));
 }

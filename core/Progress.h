@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class Form;
+
 // The progress file's path.
 QString ProgressFilePath();
 
@@ -21,6 +23,6 @@ void AdvanceProgress();
 // A task counts only when it is the one the learner has reached.
 bool FrontierTask();
 
-// The lesson chooser registers how its task rows are refreshed while it is loaded,
-// and clears it (an empty function) when it unloads.
-void SetLessonRowsRefresher(std::function<void()> refresher);
+// The lesson chooser registers how its task rows are refreshed: a link that ends when
+// the chooser unloads.
+void SetLessonRowsRefresher(const Form& owner, std::function<void()> refresher);

@@ -3,12 +3,22 @@
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "platform/MMControl.h"
+#include "platform/WindowLink.h"
 
 namespace
 {
 
-MMControl* g_player = nullptr;
-std::function<void(const QString&)> g_toneDisplay;
+WindowLink<MMControl*> g_player;
+WindowLink<std::function<void(const QString&)>> g_toneDisplay;
+WindowLinkTable<qint16, std::function<void()>> g_queueEndSteps;
+WindowLink<std::function<int()>> g_lessonListIndex;
+
+void runQueueEndStep(QueueEndStep which)
+{
+    // Called through a copy: the step may unload its window.
+    if (const auto step = g_queueEndSteps.Value(which))
+        step();
+}
 
 // A sound under "Phonetic Symbols" is a syllable, whose tone is shown. Either
 // separator counts, in any case.
@@ -31,59 +41,67 @@ void startPlay(MMControl* player, qint16 code)
 // The queue has ended: the read-aloud walk or the vocabulary drill goes on.
 void endOfQueue()
 {
-    if (g_player)
-        g_player->Command(QStringLiteral("Close"));
+    if (MMControl* player = SharedPlayer())
+        player->Command(QStringLiteral("Close"));
 
-    const QueueEndHooks hooks = QueueEnd(); // a hook may unload its window
     if (CurrentTask == 6) {
-        if (!hooks.lessonListIndex)
+        const std::optional<int> listIndex = LessonListIndex();
+        if (!listIndex)
             return;
-        const QString stop = QStringLiteral("Stop");
-        if (hooks.lessonListIndex() < 80) {
-            if (hooks.textStartCaption && hooks.startTextTimer5 && hooks.textStartCaption() == stop)
-                hooks.startTextTimer5();
-        } else {
-            if (hooks.listeningStartCaption && hooks.startListeningTimer6 && hooks.listeningStartCaption() == stop)
-                hooks.startListeningTimer6();
-        }
+        runQueueEndStep(*listIndex < 80 ? QueueEndText : QueueEndListening);
     } else if (CurrentTask == 3) {
-        if (hooks.vocabularyCommon05)
-            hooks.vocabularyCommon05();
+        runQueueEndStep(QueueEndVocabulary);
     }
 }
 
 } // namespace
 
-void SetSharedPlayer(MMControl* player)
+void SetSharedPlayer(const Form& owner, MMControl* player)
 {
-    g_player = player;
+    g_player.Set(owner, player);
 }
 
 MMControl* SharedPlayer()
 {
-    return g_player;
+    return g_player.Value();
 }
 
-void SetToneDisplay(std::function<void(const QString& tone)> show)
+void SetToneDisplay(const Form& owner, std::function<void(const QString& tone)> show)
 {
-    g_toneDisplay = std::move(show);
+    g_toneDisplay.Set(owner, std::move(show));
 }
 
-QueueEndHooks& QueueEnd()
+void RegisterQueueEndStep(const Form& owner, QueueEndStep which, std::function<void()> step)
 {
-    static QueueEndHooks hooks;
-    return hooks;
+    g_queueEndSteps.Set(owner, which, std::move(step));
+}
+
+bool HasQueueEndStep(QueueEndStep which)
+{
+    return g_queueEndSteps.Contains(which);
+}
+
+void SetLessonListIndexSource(const Form& owner, std::function<int()> listIndex)
+{
+    g_lessonListIndex.Set(owner, std::move(listIndex));
+}
+
+std::optional<int> LessonListIndex()
+{
+    if (const auto listIndex = g_lessonListIndex.Value())
+        return listIndex();
+    return std::nullopt;
 }
 
 void ShowTone(const QString& tone)
 {
-    if (g_toneDisplay)
-        g_toneDisplay(tone);
+    if (const auto show = g_toneDisplay.Value())
+        show(tone);
 }
 
 void PlaySound(const QString& path, qint16 code)
 {
-    MMControl* player = g_player;
+    MMControl* player = SharedPlayer();
     if (player) {
         player->Command(QStringLiteral("Close"));
         player->setFileName(path);
@@ -96,7 +114,7 @@ void PlaySound(const QString& path, qint16 code)
 
 void ReplaySound(qint16 code)
 {
-    MMControl* player = g_player;
+    MMControl* player = SharedPlayer();
     if (player)
         player->Command(QStringLiteral("Prev"));
     startPlay(player, code);

@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
+class Form;
 class MMControl;
 
 void PlaySound(const QString& path, qint16 code);
@@ -14,21 +16,23 @@ void QueueSyllables(const QString& s);
 void PlayNextSyllable();
 void ShowTone(const QString& tone);
 
-// The backdrop registers its shared player and its tone display while it is loaded
-// (nullptr / an empty function when it unloads).
-void SetSharedPlayer(MMControl* player);
+// The backdrop registers its shared player and its tone display: links that end when
+// it unloads (an empty value ends them sooner).
+void SetSharedPlayer(const Form& owner, MMControl* player);
 MMControl* SharedPlayer();
-void SetToneDisplay(std::function<void(const QString& tone)> show);
+void SetToneDisplay(const Form& owner, std::function<void(const QString& tone)> show);
 
-// What the end of a syllable queue reaches in other windows. Each window sets its
-// own members while it is loaded and clears them when it unloads; an empty member
-// means the window is not loaded.
-struct QueueEndHooks {
-    std::function<int()> lessonListIndex; // Begin1.Combo1's list position
-    std::function<QString()> textStartCaption; // Text.Command5's caption
-    std::function<void()> startTextTimer5; // Text.Timer5 on
-    std::function<QString()> listeningStartCaption; // ListeningTV.Command5's caption
-    std::function<void()> startListeningTimer6; // ListeningTV.Timer6 on
-    std::function<void()> vocabularyCommon05; // Vocabulary.Common05
+// The end of a syllable queue goes on in the window of the activity: in the read-aloud
+// task (6) the text window of lessons 1 to 80 or the listening window, as the lesson
+// chooser's list shows; in the vocabulary drill (3) the drill. Each window registers
+// its step while it is loaded; a window that is not loaded has none, and nothing runs.
+enum QueueEndStep : qint16 {
+    QueueEndText = 1, // the text window's read-aloud walk goes on
+    QueueEndListening = 2, // the listening window's read-aloud walk goes on
+    QueueEndVocabulary = 3, // the vocabulary drill's next word
 };
-QueueEndHooks& QueueEnd();
+void RegisterQueueEndStep(const Form& owner, QueueEndStep which, std::function<void()> step);
+bool HasQueueEndStep(QueueEndStep which);
+// The lesson chooser's list position, which the chooser gives while it is loaded.
+void SetLessonListIndexSource(const Form& owner, std::function<int()> listIndex);
+std::optional<int> LessonListIndex();

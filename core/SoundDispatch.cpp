@@ -2,21 +2,14 @@
 
 #include "core/Module1.h"
 #include "core/Sound.h"
-
-#include <QHash>
+#include "platform/WindowLink.h"
 
 namespace
 {
 
-// The syllable queue's own step needs no window: it is always in the table.
-QHash<qint16, CompletionStep> builtInSteps()
+WindowLinkTable<qint16, CompletionStep>& steps()
 {
-    return { { 15, [] { PlayNextSyllable(); } } };
-}
-
-QHash<qint16, CompletionStep>& steps()
-{
-    static QHash<qint16, CompletionStep> table = builtInSteps();
+    static WindowLinkTable<qint16, CompletionStep> table;
     return table;
 }
 
@@ -27,33 +20,41 @@ bool namesAStep(qint16 code)
     return code == 2 || code == 6 || code == 7 || code == 15 || code == 16;
 }
 
+// The syllable queue's own step needs no window: it runs whenever no window has one.
+CompletionStep builtInStep(qint16 code)
+{
+    if (code == 15)
+        return [] { PlayNextSyllable(); };
+    return {};
+}
+
 } // namespace
 
-void RegisterCompletionStep(qint16 code, CompletionStep step)
+void RegisterCompletionStep(const Form& owner, qint16 code, CompletionStep step)
 {
     if (!namesAStep(code))
         return;
-    steps().insert(code, std::move(step));
+    steps().Set(owner, code, std::move(step));
 }
 
 void UnregisterCompletionStep(qint16 code)
 {
-    steps().remove(code);
+    steps().Remove(code);
 }
 
 void DispatchCompletion(int notifyCode)
 {
     if (notifyCode != 1)
         return;
-    const auto it = steps().constFind(SoundCallbackCode);
-    if (it == steps().constEnd() || !*it)
-        return;
-    // Copied first: the step may start the next sound and re-register.
-    const CompletionStep step = *it;
-    step();
+    // A copy: the step may start the next sound and register again.
+    CompletionStep step = steps().Value(SoundCallbackCode);
+    if (!step)
+        step = builtInStep(SoundCallbackCode);
+    if (step)
+        step();
 }
 
 void ResetCompletionSteps()
 {
-    steps() = builtInSteps();
+    steps().Clear();
 }

@@ -6,17 +6,20 @@
 #include <QtGlobal>
 #include <functional>
 
+class Form;
+
 using CompletionStep = std::function<void()>;
 
-// A window registers its step while it is loaded and removes it when it unloads. Only
-// codes 2, 6, 7, 15 and 16 take a step; others are ignored. Code 15 (PlayNextSyllable)
-// is registered from the start.
-void RegisterCompletionStep(qint16 code, CompletionStep step);
+// A window registers its step while it is loaded: the step is a link of the window and
+// ends when it unloads. Only codes 2, 6, 7, 15 and 16 take a step; others are ignored.
+// Code 15 (PlayNextSyllable) is built in; a window's step for it replaces it until the
+// window unloads.
+void RegisterCompletionStep(const Form& owner, qint16 code, CompletionStep step);
 void UnregisterCompletionStep(qint16 code);
 
 // The shared player's completion event: runs the step of SoundCallbackCode when
 // notifyCode is 1; anything else runs nothing.
 void DispatchCompletion(int notifyCode);
 
-// Puts the table back to its built-in steps, code 15 running PlayNextSyllable (tests).
+// Takes every window's step out of the table, leaving the built-in one (tests).
 void ResetCompletionSteps();

@@ -5,12 +5,13 @@
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "platform/Paths.h"
+#include "platform/WindowLink.h"
 
 namespace
 {
 
-FillBar* g_sentencesBar = nullptr;
-FillBar* g_chatBar = nullptr;
+WindowLink<FillBar*> g_sentencesBar;
+WindowLink<FillBar*> g_chatBar;
 
 constexpr int CategoryCount = 20;
 // The plain files probed at least, whether or not they follow without a gap.
@@ -29,7 +30,7 @@ QString plainFile(int i)
 // The bar of the window that runs the loader, chosen afresh at every use.
 FillBar* loadingBar()
 {
-    return CurrentTask == ActivitySentences ? g_sentencesBar : g_chatBar;
+    return CurrentTask == ActivitySentences ? g_sentencesBar.Value() : g_chatBar.Value();
 }
 
 void showProgress(int s, int steps)
@@ -64,20 +65,20 @@ void readSentences(const QString& path, qint16 category)
 
 } // namespace
 
-void SetSpokenBar(qint16 activity, FillBar* bar)
+void SetSpokenBar(const Form& owner, qint16 activity, FillBar* bar)
 {
     if (activity == ActivitySentences)
-        g_sentencesBar = bar;
+        g_sentencesBar.Set(owner, bar);
     else if (activity == ActivityChat)
-        g_chatBar = bar;
+        g_chatBar.Set(owner, bar);
 }
 
 FillBar* SpokenBar(qint16 activity)
 {
     if (activity == ActivitySentences)
-        return g_sentencesBar;
+        return g_sentencesBar.Value();
     if (activity == ActivityChat)
-        return g_chatBar;
+        return g_chatBar.Value();
     return nullptr;
 }
 

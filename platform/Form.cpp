@@ -74,6 +74,7 @@ Form::Form(const QString& name)
 
 Form::~Form()
 {
+    Windows::DropLinks(this);
     if (qApp)
         qApp->removeEventFilter(this);
 }

@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSet>
-#include <unordered_map>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace
@@ -26,6 +27,38 @@ QSet<const Form*>& unloading()
 {
     static QSet<const Form*> set;
     return set;
+}
+
+struct Link {
+    const Form* owner;
+    std::function<void()> drop;
+};
+
+// Never destroyed: slots and windows that outlive main still take their links back.
+std::map<Windows::LinkId, Link>& links()
+{
+    static auto* table = new std::map<Windows::LinkId, Link>();
+    return *table;
+}
+
+// Takes the links of one window (or of all, for nullptr) out of the table, then runs
+// their drops, oldest first; a drop may add or remove links.
+void dropLinks(const Form* owner)
+{
+    std::vector<std::function<void()>> drops;
+    auto& table = links();
+    for (auto it = table.begin(); it != table.end();) {
+        if (owner && it->second.owner != owner) {
+            ++it;
+            continue;
+        }
+        drops.push_back(std::move(it->second.drop));
+        it = table.erase(it);
+    }
+    for (auto& drop : drops) {
+        if (drop)
+            drop();
+    }
 }
 
 } // namespace
@@ -69,7 +102,13 @@ void dismiss(Form* form)
 {
     Journal(QStringLiteral("Unload ") + form->Name());
     std::erase_if(entries(), [&](const Entry& e) { return e.form == form || !e.form; });
+    dropLinks(form);
     form->hide();
+    // Its timers die with it: none may fire between the unload and the destruction.
+    for (QObject* child : form->findChildren<QObject*>()) {
+        if (auto* timer = dynamic_cast<Timer*>(child))
+            timer->setEnabled(false);
+    }
     QObject::connect(form, &QObject::destroyed, [form] { unloading().remove(form); });
     form->deleteLater();
 }
@@ -129,10 +168,40 @@ void Reset()
     for (const Entry& e : list)
         forms.push_back(e.form);
     list.clear();
+    dropLinks(nullptr);
     for (auto& f : forms)
         delete f.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     unloading().clear();
+}
+
+LinkId AddLink(const Form& owner, std::function<void()> drop)
+{
+    static LinkId last = 0;
+    links().emplace(++last, Link { &owner, std::move(drop) });
+    return last;
+}
+
+void RemoveLink(LinkId id)
+{
+    links().erase(id);
+}
+
+int LinkCount(const Form* owner)
+{
+    const auto& table = links();
+    return int(std::count_if(table.begin(), table.end(), [&](const auto& l) { return l.second.owner == owner; }));
+}
+
+int LinkCount()
+{
+    return int(links().size());
+}
+
+void DropLinks(const Form* owner)
+{
+    if (owner)
+        dropLinks(owner);
 }
 
 } // namespace Windows

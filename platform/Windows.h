@@ -60,4 +60,18 @@ void Reset();
 // True from the start of the window's unload until it is destroyed (or refuses).
 bool IsUnloading(const Form* form);
 
+// Links: what the rest of the program holds of a window (a hook, a fill bar, a player,
+// a step) is registered with the window that owns it. Its drop runs once, when the
+// window has unloaded (after its Form_Unload, so the window's own unload still finds
+// it), when the window is destroyed, or when the registry resets; RemoveLink takes a
+// link back without running its drop. WindowLink.h holds the slots built on this.
+using LinkId = quint64;
+LinkId AddLink(const Form& owner, std::function<void()> drop);
+void RemoveLink(LinkId id);
+// The links still held for a window (it need not exist any more), and for all windows.
+int LinkCount(const Form* owner);
+int LinkCount();
+// Runs the drops of a window's links now (a window being destroyed).
+void DropLinks(const Form* owner);
+
 } // namespace Windows

@@ -30,20 +30,14 @@ void ListeningTV::setupControls()
 void ListeningTV::Form_Load()
 {
     // The end of a syllable queue resumes the read-aloud walk here.
-    QueueEnd().listeningStartCaption = [] {
-        const ListeningTV* window = Windows::Loaded<ListeningTV>();
-        return window ? window->Command5.Caption() : QString();
-    };
-    QueueEnd().startListeningTimer6 = [] {
-        if (ListeningTV* window = Windows::Loaded<ListeningTV>())
-            window->Common05();
-    };
+    RegisterQueueEndStep(*this, QueueEndListening, [this] {
+        if (Command5.Caption() == QLatin1String("Stop"))
+            Common05();
+    });
 }
 
 void ListeningTV::Form_Unload(int& Cancel)
 {
-    QueueEnd().listeningStartCaption = {};
-    QueueEnd().startListeningTimer6 = {};
     LeaveReadingWindow(&MMControl1);
 }
 

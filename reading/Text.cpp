@@ -30,20 +30,14 @@ void Text::setupControls()
 void Text::Form_Load()
 {
     // The end of a syllable queue resumes the read-aloud walk here.
-    QueueEnd().textStartCaption = [] {
-        const Text* window = Windows::Loaded<Text>();
-        return window ? window->Command5.Caption() : QString();
-    };
-    QueueEnd().startTextTimer5 = [] {
-        if (Text* window = Windows::Loaded<Text>())
-            window->Timer5.setEnabled(true);
-    };
+    RegisterQueueEndStep(*this, QueueEndText, [this] {
+        if (Command5.Caption() == QLatin1String("Stop"))
+            Timer5.setEnabled(true);
+    });
 }
 
 void Text::Form_Unload(int& Cancel)
 {
-    QueueEnd().textStartCaption = {};
-    QueueEnd().startTextTimer5 = {};
     LeaveReadingWindow(SharedPlayer());
 }
 

@@ -49,12 +49,6 @@ Background::Background()
     setupControls();
 }
 
-Background::~Background()
-{
-    if (SharedPlayer() == &MMControl1)
-        SetSharedPlayer(nullptr);
-}
-
 void Background::setupControls()
 {
     setCaption(QStringLiteral("Tessaly 2007"));
@@ -109,8 +103,8 @@ void Background::Form_Load()
     MMControl1.setDeviceType(QStringLiteral("WaveAudio"));
     MMControl1.setTimeFormat(0);
     MMControl1.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
-    SetSharedPlayer(&MMControl1);
-    SetToneDisplay([](const QString& tone) {
+    SetSharedPlayer(*this, &MMControl1);
+    SetToneDisplay(*this, [](const QString& tone) {
         if (Background* backdrop = Windows::Loaded<Background>())
             backdrop->ShowToneDisplay(tone);
     });
@@ -132,9 +126,6 @@ void Background::Form_Unload(int& Cancel)
         return;
     }
     MMControl1.Command(QStringLiteral("Close"));
-    if (SharedPlayer() == &MMControl1)
-        SetSharedPlayer(nullptr);
-    SetToneDisplay({});
 }
 
 // The start-up step, 100 ms after the load.

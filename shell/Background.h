@@ -12,7 +12,6 @@ class Background : public Form
 {
 public:
     Background();
-    ~Background() override;
 
     MMControl MMControl1;
     Timer Timer1 { this, 100, false };

@@ -144,7 +144,7 @@ void Begin::setupControls()
 void Begin::Form_Load()
 {
     ReadProgress();
-    SetLoadingFinishedHook([] {
+    SetLoadingFinishedHook(*this, [] {
         if (Begin* menu = Windows::Loaded<Begin>())
             menu->Timer2.setEnabled(true);
     });
@@ -159,7 +159,6 @@ void Begin::Form_Unload(int& Cancel)
         QTimer::singleShot(0, this, [this] { ExitProgram(); });
         return;
     }
-    SetLoadingFinishedHook({});
     if (Background* backdrop = Windows::Loaded<Background>())
         backdrop->SetFocus();
 }

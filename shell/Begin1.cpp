@@ -114,14 +114,8 @@ void Begin1::setupControls()
 
 void Begin1::Form_Load()
 {
-    SetLessonRowsRefresher([] {
-        if (Begin1* chooser = Windows::Loaded<Begin1>())
-            chooser->Common07();
-    });
-    QueueEnd().lessonListIndex = [] {
-        Begin1* chooser = Windows::Loaded<Begin1>();
-        return chooser ? chooser->Combo1.ListIndex() : -1;
-    };
+    SetLessonRowsRefresher(*this, [this] { Common07(); });
+    SetLessonListIndexSource(*this, [this] { return Combo1.ListIndex(); });
 
     for (int n = 1; n <= LessonCount; ++n) {
         const QString title = n <= LessonTitles.size() ? LessonTitles(n) : QString();
@@ -129,12 +123,6 @@ void Begin1::Form_Load()
     }
     // The lesson reached; a finished course (141) or a damaged record stays inside the list.
     Combo1.setListIndex(qBound(0, ProgressLesson - 1, LessonCount - 1));
-}
-
-void Begin1::Form_Unload(int& Cancel)
-{
-    SetLessonRowsRefresher({});
-    QueueEnd().lessonListIndex = {};
 }
 
 void Begin1::Form_MouseMove(int Button, int Shift, float X, float Y)

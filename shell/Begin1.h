@@ -21,7 +21,6 @@ public:
     CommandButton& Command1(int k) { return *m_command1.at(std::size_t(k)); }
 
     void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
     void Combo1_Click();

@@ -22,7 +22,7 @@ Chat::Chat()
 
 void Chat::Form_Load()
 {
-    SetSpokenBar(ActivityChat, &FenPeiTiao1);
+    SetSpokenBar(*this, ActivityChat, &FenPeiTiao1);
     Timer2.setEnabled(true);
 }
 
@@ -44,7 +44,6 @@ void Chat::Command3_Click()
 void Chat::Form_Unload(int& Cancel)
 {
     Timer2.setEnabled(false);
-    SetSpokenBar(ActivityChat, nullptr);
     CurrentTask = ActivityToolClosed;
     HideDictionary();
     ShowToolsMenu();

@@ -34,7 +34,7 @@ SentencesSingle::SentencesSingle()
 
 void SentencesSingle::Form_Load()
 {
-    SetSpokenBar(ActivitySentences, &FenPeiTiao1);
+    SetSpokenBar(*this, ActivitySentences, &FenPeiTiao1);
     if (SpokenLoaded)
         enableControls();
     else
@@ -68,7 +68,6 @@ void SentencesSingle::Command6_Click()
 void SentencesSingle::Form_Unload(int& Cancel)
 {
     Timer1.setEnabled(false);
-    SetSpokenBar(ActivitySentences, nullptr);
     CurrentTask = ActivityToolClosed;
     HideDictionary();
     if (Dictionary* dictionary = Windows::Loaded<Dictionary>())

@@ -21,13 +21,6 @@ namespace
 class LoadDataTest : public ProgramFixture
 {
 protected:
-    void TearDown() override
-    {
-        SetLoadingFinishedHook({});
-        SetSharedPlayer(nullptr);
-        ProgramFixture::TearDown();
-    }
-
     // The welcome phrase is queued and its first syllable opened and played on the shared player.
     void expectWelcomeStarted(const FakePlayer& fake, const MMControl& player)
     {
@@ -159,10 +152,10 @@ TEST_F(LoadDataTest, TimerLoadsTheTablesThenUnloadsAndRunsTheHook)
         { QStringLiteral("x"), QStringLiteral("Title"), QStringLiteral("  谢谢。  "), QString(),
             QStringLiteral("好。") });
     int finished = 0;
-    SetLoadingFinishedHook([&] { ++finished; });
+    SetLoadingFinishedHook(linkOwner(), [&] { ++finished; });
     FakePlayer fake;
     MMControl player;
-    SetSharedPlayer(&player);
+    SetSharedPlayer(linkOwner(), &player);
     const QStringList filesBefore = allFiles();
 
     QPointer<LoadData> window = &Windows::Load<LoadData>();
@@ -232,10 +225,10 @@ TEST_F(LoadDataTest, EmptyFolderWarnsOfTheTitlesAndLeavesTheTablesEmpty)
 {
     MsgBoxRecorder boxes;
     int finished = 0;
-    SetLoadingFinishedHook([&] { ++finished; });
+    SetLoadingFinishedHook(linkOwner(), [&] { ++finished; });
     FakePlayer fake;
     MMControl player;
-    SetSharedPlayer(&player);
+    SetSharedPlayer(linkOwner(), &player);
     QPointer<LoadData> window = &Windows::Load<LoadData>();
     window->Timer1_Timer();
 

@@ -22,12 +22,6 @@ QByteArray record(qint16 lesson, qint16 task)
 
 class ProgressTest : public ProgramFixture
 {
-protected:
-    void TearDown() override
-    {
-        SetLessonRowsRefresher({});
-        ProgramFixture::TearDown();
-    }
 };
 
 } // namespace
@@ -118,7 +112,7 @@ TEST_F(ProgressTest, TheLastLessonCongratulatesBeforeWritingAndRefreshesAfter)
         order.append("box, file " + readFile("Study.zem").toHex());
         return int(vbOK);
     });
-    SetLessonRowsRefresher([&] {
+    SetLessonRowsRefresher(linkOwner(), [&] {
         order.append("refresh, file " + readFile("Study.zem").toHex() + ", progress " + QString::number(ProgressLesson)
             + "," + QString::number(ProgressTask));
     });
@@ -149,13 +143,13 @@ TEST_F(ProgressTest, OnlyLessonOneHundredFortyCongratulates)
 TEST_F(ProgressTest, TheRowsAreRefreshedOnlyWhileAChooserIsRegistered)
 {
     int refreshes = 0;
-    SetLessonRowsRefresher([&] { ++refreshes; });
+    SetLessonRowsRefresher(linkOwner(), [&] { ++refreshes; });
     ProgressLesson = 2;
     ProgressTask = 3;
     AdvanceProgress();
     EXPECT_EQ(refreshes, 1);
 
-    SetLessonRowsRefresher({});
+    SetLessonRowsRefresher(linkOwner(), {});
     AdvanceProgress();
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(ProgressTask, 5);
@@ -171,7 +165,7 @@ TEST_F(ProgressTest, AFailedWriteWarnsAndKeepsTheProgress)
     EXPECT_EQ(ProgressTask, 1);
 
     int refreshes = 0;
-    SetLessonRowsRefresher([&] { ++refreshes; });
+    SetLessonRowsRefresher(linkOwner(), [&] { ++refreshes; });
     MsgBoxRecorder recorder;
     AdvanceProgress();
 

@@ -3,6 +3,9 @@
 
 #include "core/Module1.h"
 #include "core/SoundDispatch.h"
+#include "platform/Form.h"
+
+#include <memory>
 
 #include <QStringList>
 
@@ -27,7 +30,7 @@ protected:
     void registerSpies()
     {
         for (const qint16 code : { 0, 1, 2, 3, 6, 7, 12, 13, 15, 16, 99 })
-            RegisterCompletionStep(code, [this, code] { ran.append(code); });
+            RegisterCompletionStep(linkOwner(), code, [this, code] { ran.append(code); });
     }
 
     QList<int> ran;
@@ -60,6 +63,29 @@ TEST_F(SoundDispatchTest, AnUnregisteredStepRunsNothing)
     UnregisterCompletionStep(2);
     SoundCallbackCode = 2;
     DispatchCompletion(1);
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+TEST_F(SoundDispatchTest, AWindowsStepsEndWithTheWindowAndCodeFifteenGoesBackToTheQueue)
+{
+    auto window = std::make_unique<Form>(QStringLiteral("Window"));
+    RegisterCompletionStep(*window, 2, [this] { ran.append(2); });
+    RegisterCompletionStep(*window, 15, [this] { ran.append(15); });
+    SoundCallbackCode = 15;
+    DispatchCompletion(1);
+    EXPECT_EQ(ran, QList<int> { 15 });
+
+    window.reset();
+    ran.clear();
+    SoundCallbackCode = 2;
+    DispatchCompletion(1);
+    EXPECT_TRUE(ran.isEmpty());
+    // The built-in step plays the next syllable of the queue.
+    PlayQueue.appendEntry({ QStringLiteral("3"), QStringLiteral("ni3") });
+    PlayQueueCount = 1;
+    SoundCallbackCode = 15;
+    DispatchCompletion(1);
+    EXPECT_EQ(PlayQueuePos, 1);
     EXPECT_TRUE(ran.isEmpty());
 }
 

@@ -31,21 +31,18 @@ protected:
     {
         ProgramFixture::SetUp();
         ResetCompletionSteps();
-        QueueEnd() = {};
         player = std::make_unique<MMControl>();
         player->Done = [this](int code) {
             doneCodes.append(code);
             DispatchCompletion(code);
         };
-        SetSharedPlayer(player.get());
-        SetToneDisplay([this](const QString& tone) { tones.append(tone); });
+        SetSharedPlayer(linkOwner(), player.get());
+        SetToneDisplay(linkOwner(), [this](const QString& tone) { tones.append(tone); });
     }
 
     void TearDown() override
     {
-        SetSharedPlayer(nullptr);
-        SetToneDisplay({});
-        QueueEnd() = {};
+        SetSharedPlayer(linkOwner(), nullptr);
         ResetCompletionSteps();
         player.reset();
         ProgramFixture::TearDown();
@@ -54,13 +51,17 @@ protected:
     // The windows that the end of a queue reaches, loaded with these captions.
     void loadWindows(int listIndex, const QString& textCaption, const QString& listeningCaption)
     {
-        QueueEndHooks& hooks = QueueEnd();
-        hooks.lessonListIndex = [listIndex] { return listIndex; };
-        hooks.textStartCaption = [textCaption] { return textCaption; };
-        hooks.startTextTimer5 = [this] { ends.append(QStringLiteral("Text.Timer5")); };
-        hooks.listeningStartCaption = [listeningCaption] { return listeningCaption; };
-        hooks.startListeningTimer6 = [this] { ends.append(QStringLiteral("ListeningTV.Timer6")); };
-        hooks.vocabularyCommon05 = [this] { ends.append(QStringLiteral("Vocabulary.Common05")); };
+        Form& owner = linkOwner();
+        SetLessonListIndexSource(owner, [listIndex] { return listIndex; });
+        RegisterQueueEndStep(owner, QueueEndText, [this, textCaption] {
+            if (textCaption == QLatin1String("Stop"))
+                ends.append(QStringLiteral("Text.Timer5"));
+        });
+        RegisterQueueEndStep(owner, QueueEndListening, [this, listeningCaption] {
+            if (listeningCaption == QLatin1String("Stop"))
+                ends.append(QStringLiteral("ListeningTV.Timer6"));
+        });
+        RegisterQueueEndStep(owner, QueueEndVocabulary, [this] { ends.append(QStringLiteral("Vocabulary.Common05")); });
     }
 
     QString syllablePath(const QString& letter, const QString& name) const
@@ -110,8 +111,8 @@ TEST_F(SoundTest, PlaySoundClosesOpensAndPlaysAskingForAReportOnlyWithACode)
         fake.clearCommands();
         doneCodes.clear();
         int stepRan = 0;
-        RegisterCompletionStep(0, [&] { ++stepRan; });
-        RegisterCompletionStep(7, [&] { ++stepRan; });
+        RegisterCompletionStep(linkOwner(), 0, [&] { ++stepRan; });
+        RegisterCompletionStep(linkOwner(), 7, [&] { ++stepRan; });
 
         PlaySound(path, code);
         const QList<MMCommandRecord> records = fake.commands(player.get());
@@ -242,7 +243,7 @@ TEST_F(SoundTest, TheEndOfAQueueCreatesNoWindow)
         ASSERT_TRUE(fake.finish(player.get()));
         EXPECT_EQ(commandNames().last(), QStringLiteral("Close"));
     }
-    QueueEnd().lessonListIndex = [] { return 11; };
+    SetLessonListIndexSource(linkOwner(), [] { return 11; });
     CurrentTask = 6;
     QueueSyllables(QStringLiteral("ni3"));
     ASSERT_TRUE(fake.finish(player.get()));
@@ -389,7 +390,7 @@ TEST_F(SoundTest, TheNumbersToolsShorterListIsNeverReadPast)
 
 TEST_F(SoundTest, WithoutASharedPlayerNothingFails)
 {
-    SetSharedPlayer(nullptr);
+    SetSharedPlayer(linkOwner(), nullptr);
     CurrentTask = 3;
     loadWindows(11, "Stop", "Stop");
     PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/M/ma1.wav"), 7);
@@ -405,7 +406,7 @@ TEST_F(SoundTest, WithoutASharedPlayerNothingFails)
 
 TEST_F(SoundTest, CodeFifteenStaysInTheDispatchAfterAReset)
 {
-    RegisterCompletionStep(15, [] {});
+    RegisterCompletionStep(linkOwner(), 15, [] {});
     ResetCompletionSteps();
     QueueSyllables(QStringLiteral("ni3 hao3"));
     ASSERT_TRUE(fake.finish(player.get()));

@@ -39,13 +39,6 @@ public:
 class SpokenSentencesTest : public ProgramFixture
 {
 protected:
-    void TearDown() override
-    {
-        SetSpokenBar(ActivitySentences, nullptr);
-        SetSpokenBar(ActivityChat, nullptr);
-        ProgramFixture::TearDown();
-    }
-
     void writeSpoken(const QString& name, const QStringList& lines)
     {
         writeFile(QStringLiteral("Spoken/") + name + QStringLiteral(".zem"),
@@ -102,7 +95,7 @@ TEST_F(SpokenSentencesTest, PlainFilesAreReadUpToTheFirstGapButAtLeastToEleven)
         const QStringList filesBefore = allFiles();
 
         BarSpy bar(2850);
-        SetSpokenBar(ActivitySentences, &bar);
+        SetSpokenBar(linkOwner(), ActivitySentences, &bar);
         CurrentTask = ActivitySentences;
         LoadSpokenScripts();
 
@@ -133,7 +126,7 @@ TEST_F(SpokenSentencesTest, CategorisedSentencesComeFirstInCategoryOrder)
     writeSpoken(QStringLiteral("Script_21"), { QStringLiteral("a"), QStringLiteral("21"), QStringLiteral("x") });
 
     BarSpy bar(1000);
-    SetSpokenBar(ActivityChat, &bar);
+    SetSpokenBar(linkOwner(), ActivityChat, &bar);
     CurrentTask = ActivityChat;
     LoadSpokenScripts();
 
@@ -172,8 +165,8 @@ TEST_F(SpokenSentencesTest, TheBarIsChosenByTheActivityAtEveryStep)
 {
     BarSpy sentences(3000);
     BarSpy chat(2000);
-    SetSpokenBar(ActivitySentences, &sentences);
-    SetSpokenBar(ActivityChat, &chat);
+    SetSpokenBar(linkOwner(), ActivitySentences, &sentences);
+    SetSpokenBar(linkOwner(), ActivityChat, &chat);
 
     // Any activity other than 13 uses the chat's bar.
     CurrentTask = ActivityToolClosed;

@@ -142,13 +142,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(makeTextOnlyCourse());
     }
 
-    void TearDown() override
-    {
-        SetLoadingFinishedHook({});
-        SetSharedPlayer(nullptr);
-        ProgramFixture::TearDown();
-    }
-
     // Runs the maker script's text-only mode into AppFolder; node is a build dependency, so its
     // absence fails the test.
     void makeTextOnlyCourse()
@@ -195,7 +188,7 @@ TEST_F(SampleCourseLoadTest, LoadingWindowLoadsTitlesVocabularySentencesAndIndex
 {
     FakePlayer fake;
     MMControl player;
-    SetSharedPlayer(&player);
+    SetSharedPlayer(linkOwner(), &player);
 
     QPointer<LoadData> window = &Windows::Load<LoadData>();
     ASSERT_TRUE(window->Timer1->Enabled());

@@ -32,12 +32,6 @@ QMap<QString, QByteArray> filesUnder(const QString& folder)
 class SyntheticCourseTest : public ProgramFixture
 {
 protected:
-    void TearDown() override
-    {
-        SetLoadingFinishedHook({});
-        ProgramFixture::TearDown();
-    }
-
     int lineCount(const QString& relative, const char* tag)
     {
         ReadDataFile(path(relative), QString::fromLatin1(tag), 0);
@@ -155,7 +149,7 @@ TEST_F(SyntheticCourseTest, TheWholeCourseLoads)
         ASSERT_TRUE(made.ok);
 
         int finished = 0;
-        SetLoadingFinishedHook([&] { ++finished; });
+        SetLoadingFinishedHook(linkOwner(), [&] { ++finished; });
         QPointer<LoadData> window = &Windows::Load<LoadData>();
         window->Timer1_Timer();
         EXPECT_EQ(finished, 1);
@@ -177,7 +171,6 @@ TEST_F(SyntheticCourseTest, TheWholeCourseLoads)
         LoadSpokenScripts();
         EXPECT_EQ(SpokenCategorisedCount, made.categorisedSentences);
         EXPECT_EQ(SpokenCount, made.categorisedSentences + made.plainSentences);
-        SetLoadingFinishedHook({});
         Windows::Reset();
     }
 }

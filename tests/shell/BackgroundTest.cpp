@@ -61,7 +61,7 @@ TEST_F(BackgroundTest, PlayerCompletionRunsTheDispatchOnlyOnSuccess)
 {
     Background& b = backdrop();
     int ran = 0;
-    RegisterCompletionStep(15, [&] { ++ran; });
+    RegisterCompletionStep(linkOwner(), 15, [&] { ++ran; });
     SoundCallbackCode = 15;
     b.MMControl1.Done(2);
     EXPECT_EQ(ran, 0);

@@ -151,13 +151,13 @@ TEST_F(Begin1Test, FinishedOrDamagedProgressStaysInsideTheList)
 TEST_F(Begin1Test, ListPositionReachesTheEndOfAQueue)
 {
     setProgress(1, 1);
-    ASSERT_FALSE(QueueEnd().lessonListIndex);
+    ASSERT_FALSE(LessonListIndex());
     Begin1& chooser = Windows::Load<Begin1>();
     chooser.Combo1.setListIndex(94);
-    ASSERT_TRUE(QueueEnd().lessonListIndex);
-    EXPECT_EQ(QueueEnd().lessonListIndex(), 94);
+    ASSERT_TRUE(LessonListIndex());
+    EXPECT_EQ(LessonListIndex(), 94);
     Windows::Unload<Begin1>();
-    EXPECT_FALSE(QueueEnd().lessonListIndex);
+    EXPECT_FALSE(LessonListIndex());
 }
 
 TEST_F(Begin1Test, WordFileGivesWholeWordsInTheirFieldOrder)

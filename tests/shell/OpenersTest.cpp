@@ -632,30 +632,33 @@ TEST_F(OpenersTest, ReadingWindowsAnswerTheEndOfASyllableQueueWhileLoaded)
     pick(12, 12, 6);
     open(5);
     Text& text = *Windows::Loaded<Text>();
-    ASSERT_TRUE(QueueEnd().textStartCaption);
-    EXPECT_EQ(QueueEnd().textStartCaption(), QStringLiteral("Start"));
+    ASSERT_EQ(CurrentTask, 6);
+    ASSERT_TRUE(HasQueueEndStep(QueueEndText));
+    EXPECT_EQ(text.Command5.Caption(), QStringLiteral("Start"));
+    PlayNextSyllable(); // an empty queue ends at once
+    EXPECT_FALSE(text.Timer5.Enabled());
     text.Command5.setCaption(QStringLiteral("Stop"));
-    EXPECT_EQ(QueueEnd().textStartCaption(), QStringLiteral("Stop"));
-    QueueEnd().startTextTimer5();
+    PlayNextSyllable();
     EXPECT_TRUE(text.Timer5.Enabled());
     EXPECT_EQ(text.Timer5.Interval(), 3000);
     text.Timer5_Timer();
     EXPECT_FALSE(text.Timer5.Enabled());
     Windows::Unload(&text);
-    EXPECT_FALSE(QueueEnd().textStartCaption);
-    EXPECT_FALSE(QueueEnd().startTextTimer5);
+    EXPECT_FALSE(HasQueueEndStep(QueueEndText));
 
     pick(90, 90, 6);
     open(5);
     ListeningTV& tv = *Windows::Loaded<ListeningTV>();
-    ASSERT_TRUE(QueueEnd().listeningStartCaption);
-    EXPECT_EQ(QueueEnd().listeningStartCaption(), QStringLiteral("Playback"));
-    QueueEnd().startListeningTimer6();
+    ASSERT_TRUE(HasQueueEndStep(QueueEndListening));
+    EXPECT_EQ(tv.Command5.Caption(), QStringLiteral("Playback"));
+    PlayNextSyllable();
+    EXPECT_FALSE(tv.Timer6.Enabled());
+    tv.Command5.setCaption(QStringLiteral("Stop"));
+    PlayNextSyllable();
     EXPECT_TRUE(tv.Timer6.Enabled());
     EXPECT_EQ(tv.Timer6.Interval(), 3000);
     tv.Timer6_Timer();
     EXPECT_FALSE(tv.Timer6.Enabled());
     Windows::Unload(&tv);
-    EXPECT_FALSE(QueueEnd().listeningStartCaption);
-    EXPECT_FALSE(QueueEnd().startListeningTimer6);
+    EXPECT_FALSE(HasQueueEndStep(QueueEndListening));
 }

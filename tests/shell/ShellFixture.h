@@ -31,7 +31,6 @@ protected:
         };
         Platform().displayCheck = [] { return true; };
         Platform().quit = [this] { ++quitCount; };
-        QueueEnd().lessonListIndex = {};
     }
 
     // A course file of the given lines, written as the course maker writes it.

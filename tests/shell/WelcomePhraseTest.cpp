@@ -41,7 +41,6 @@ class WelcomePhraseTest : public ShellFixture
 protected:
     void TearDown() override
     {
-        SetLoadingFinishedHook({});
         ResetCompletionSteps();
         ShellFixture::TearDown();
     }

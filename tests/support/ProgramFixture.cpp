@@ -25,10 +25,18 @@ void ProgramFixture::SetUp()
 void ProgramFixture::TearDown()
 {
     Windows::Reset();
+    m_linkOwner.reset();
     ResetPlatformServices();
     SetRandomSource({});
     StopJournal();
     ResetProgramState();
+}
+
+Form& ProgramFixture::linkOwner()
+{
+    if (!m_linkOwner)
+        m_linkOwner = std::make_unique<Form>(QStringLiteral("LinkOwner"));
+    return *m_linkOwner;
 }
 
 QString ProgramFixture::path(const QString& relative) const

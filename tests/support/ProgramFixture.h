@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/Form.h"
 
 // A clean program for each test: program-wide state reset, no window loaded, real
 // services and random generator, and an empty temporary folder as AppFolder.
@@ -22,5 +25,12 @@ protected:
     // Every file under AppFolder, relative paths, sorted.
     QStringList allFiles() const;
 
+    // A window outside the registry that owns the links a test registers in place of
+    // the program's windows (made on first use, destroyed at the end of the test).
+    Form& linkOwner();
+
     QTemporaryDir m_dir;
+
+private:
+    std::unique_ptr<Form> m_linkOwner;
 };
