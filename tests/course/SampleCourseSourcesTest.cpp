@@ -1,5 +1,6 @@
 // The sample course's sources are well-formed: every Chinese line has one tone-numbered syllable per character.
 #include "core/BuildInfo.h"
+#include "tools/SyllableTable.h"
 
 #include <gtest/gtest.h>
 
@@ -316,3 +317,24 @@ TEST(SampleCourseSources, ChartSyllablesCoverThePhrasesTheProgramSpeaks)
 }
 
 } // namespace
+
+TEST(SampleCourseSources, ChartSyllablesAreTheProgramsOwnGroupByGroup)
+{
+    QStringList lines;
+    for (const Line& l : nonEmpty(sourceLines(QStringLiteral("syllables.txt"))))
+        lines.append(l.text);
+    QStringList expected;
+    for (const SyllableGroup& group : SyllableGroups()) {
+        QString line = group.Letter;
+        for (const char* entry : group.Entries) {
+            const QString e = QLatin1String(entry);
+            line += QLatin1Char(' ') + e.left(e.size() - 4).remove(QLatin1Char('|'));
+            for (int t = 1; t <= 4; ++t) {
+                if (e.at(e.size() - 5 + t) == QLatin1Char('1'))
+                    line += QString::number(t);
+            }
+        }
+        expected.append(line);
+    }
+    EXPECT_EQ(lines, expected);
+}

@@ -1,0 +1,40 @@
+#include "tools/NumberLists.h"
+
+#include "core/Module1.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+
+QString CardinalListPath()
+{
+    return AppFolder + QStringLiteral("Numbers\\cardinal.txt");
+}
+
+QString TelephoneListPath()
+{
+    return AppFolder + QStringLiteral("Numbers\\telephone.txt");
+}
+
+QStringList ReadNumberList(const QString& path)
+{
+    if (!FileExists(path))
+        return {};
+    return ReadTextLines(path);
+}
+
+bool WriteNumberList(const QString& path, const QStringList& items)
+{
+    if (items.isEmpty()) {
+        const QString resolved = ResolvePath(path);
+        return !QFile::exists(resolved) || QFile::remove(resolved);
+    }
+    QString text;
+    for (QString item : items) {
+        item.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        item.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        item.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += item + QStringLiteral("\r\n");
+    }
+    return WriteTextFile(path, text);
+}
