@@ -2,17 +2,83 @@
 
 #include "platform/Form.h"
 
-// The numbers tool (activity 12). For now only the window with its Close button and
-// the return to the tools menu.
+#include <map>
+#include <memory>
+#include <vector>
+
+// The numbers tool (activity 12): a cardinal or decimal, an ordinal, a percentage or a
+// telephone number is written in Chinese, one cell a reading code, and spoken code by
+// code (completion code 16) with the cell being spoken in red. The typed cardinals and
+// telephone numbers are kept in two history lists.
 class Figure : public Form
 {
 public:
     Figure();
+    ~Figure() override;
 
+    Label Label2 { this };
+    Label Label3 { this };
+    ComboBox Combo2 { this, 0 };
+    Label Label1 { this };
+    ComboBox Combo3 { this, 2 };
+    Label Label8 { this };
+    ComboBox Combo6 { this, 2 };
+    Label Label14 { this };
+    Label Label13 { this };
+    ComboBox Combo12 { this, 0 };
+    // The "Text to Speech" buttons: 0 cardinal, 1 ordinal, 3 percentage, 6 telephone.
+    CommandButton& Command2(int k) { return *m_command2.at(k); }
+    // The "Clear" buttons: 0 cardinal, 5 telephone.
+    CommandButton& Command3(int k) { return *m_command3.at(k); }
+    Label Label4 { this };
+    Shape Shape1 { this };
+    // Label5(0) is the invisible template; the cells are Label5(1) to Label5(CellCount).
+    Label& Label5(int i) { return *m_cells.at(std::size_t(i)); }
+    Label Label6 { this };
+    Label Label7 { this };
     CommandButton Command1 { this };
+    // The steps after choosing in a list: ordinal, percentage, cardinal, telephone.
+    Timer Timer1 { this, 100, false };
+    Timer Timer2 { this, 100, false };
+    Timer Timer3 { this, 100, false };
+    Timer Timer4 { this, 100, false };
 
-    void Form_KeyUp(int& KeyCode, int Shift) override;
+    QString NumberCode;
+    qint16 CellCount = 0;
+    QString ShownCode;
+    // 1 the cardinal list, 2 the telephone list: an entry was added since the load.
+    bool ListChanged[3] = { false, false, false };
+
+    // Completion code 16: the next code is spoken.
+    void Play1();
+    void ShowAndSpeak(const QString& code);
+    // Writes the lists that changed; a list that cannot be written is named in a warning.
+    void SaveNumberLists();
+
+    void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
     // Close (also Esc): the dictionary is hidden here, not by the unload.
     void Command1_Click();
+    void Command2_Click(int Index);
+    void Command3_Click(int Index);
+    void Label5_Click(int Index);
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo6_Click();
+    void Combo12_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+
+private:
+    void setupControls();
+    void removeCells();
+    // Appends the box's text to its list when it is not there yet.
+    void remember(ComboBox& box, int list);
+
+    std::map<int, std::unique_ptr<CommandButton>> m_command2;
+    std::map<int, std::unique_ptr<CommandButton>> m_command3;
+    std::vector<std::unique_ptr<Label>> m_cells;
 };

@@ -8,12 +8,12 @@
 
 QString CardinalListPath()
 {
-    return AppFolder + QStringLiteral("Numbers\\cardinal.txt");
+    return AppFolder + QStringLiteral("Numbers/cardinal.txt");
 }
 
 QString TelephoneListPath()
 {
-    return AppFolder + QStringLiteral("Numbers\\telephone.txt");
+    return AppFolder + QStringLiteral("Numbers/telephone.txt");
 }
 
 QStringList ReadNumberList(const QString& path)

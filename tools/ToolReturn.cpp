@@ -1,5 +1,6 @@
 #include "tools/ToolReturn.h"
 
+#include "platform/Journal.h"
 #include "platform/Windows.h"
 #include "shell/Begin.h"
 #include "shell/Begin4.h"
@@ -10,4 +11,9 @@ void ShowToolsMenu()
         menu->setVisible(true);
     if (Begin4* tools = Windows::Loaded<Begin4>())
         tools->setVisible(true);
+}
+
+void LookUpInDictionary(const QString& word)
+{
+    Journal(QStringLiteral("LookUp ") + word);
 }

@@ -15,6 +15,7 @@
 namespace
 {
 
+// Named by the build: a source path taken from __FILE__ is relative where the compiler cache rewrites it.
 QString sampleDir()
 {
     return QStringLiteral(SAMPLE_COURSE_SOURCES);

@@ -139,8 +139,9 @@ TEST_F(ToolWindowsTest, EachToolClosesBackToTheToolsMenu)
 
         EXPECT_EQ(JournalEntries(), c.journal);
         expectMenusBack();
-        EXPECT_EQ(player.commandNames(&backdrop().MMControl1),
-            c.closesPlayer ? QStringList { QStringLiteral("Close") } : QStringList());
+        // The chart's Close button closes the player before its unload closes it again.
+        const int closes = !c.closesPlayer ? 0 : (QLatin1String(c.name) == QLatin1String("Alphabet1") ? 2 : 1);
+        EXPECT_EQ(player.commandNames(&backdrop().MMControl1), QStringList(closes, QStringLiteral("Close")));
         EXPECT_EQ(watcher.hides, 1);
         // The chart and the dialogues close the player before hiding the dictionary; the
         // numbers tool hides it first, from its Close button.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/ShellFixture.h"
+
+#include "platform/Windows.h"
+#include "reading/Dictionary.h"
+#include "shell/Background.h"
+#include "shell/Begin.h"
+#include "shell/Begin4.h"
+
+// The backdrop, the main menu, the dictionary and the tools menu as the learner has them
+// before opening a tool.
+class ToolFixture : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        Windows::Load<Background>().Timer1.setEnabled(false);
+        Begin& menu = Windows::Load<Begin>();
+        menu.Timer1.setEnabled(false);
+        menu.Show();
+        Windows::Load<Dictionary>();
+        Windows::Load<Begin4>().Show(&menu);
+    }
+
+    static Background& backdrop() { return *Windows::Loaded<Background>(); }
+    static Begin4& tools() { return *Windows::Loaded<Begin4>(); }
+    MMControl* shared() const { return &backdrop().MMControl1; }
+
+    // Runs a one-shot timer's tick as its expiry would; a timer that is off never ticks.
+    static void fire(Timer& timer)
+    {
+        ASSERT_TRUE(timer.Enabled());
+        ASSERT_TRUE(timer.timer().isActive());
+        timer.onTimer();
+    }
+};
