@@ -152,10 +152,7 @@ void Alphabet1::setupControls()
 
 void Alphabet1::Form_Load()
 {
-    RegisterCompletionStep(ChartCode, [] {
-        if (Alphabet1* chart = Windows::Loaded<Alphabet1>())
-            chart->Common01();
-    });
+    RegisterCompletionStep(*this, ChartCode, [this] { Common01(); });
     for (const SyllableGroup& group : SyllableGroups())
         Combo2.AddItem(QStringLiteral("Group ") + group.Letter);
     Combo2.setListIndex(0);
@@ -163,9 +160,6 @@ void Alphabet1::Form_Load()
 
 void Alphabet1::Form_Unload(int& Cancel)
 {
-    Timer1.setEnabled(false);
-    Timer2.setEnabled(false);
-    UnregisterCompletionStep(ChartCode);
     CurrentTask = ActivityToolClosed;
     CloseSharedPlayer();
     HideDictionary();

@@ -126,10 +126,7 @@ void Figure::setupControls()
 
 void Figure::Form_Load()
 {
-    RegisterCompletionStep(NumbersCode, [] {
-        if (Figure* figure = Windows::Loaded<Figure>())
-            figure->Play1();
-    });
+    RegisterCompletionStep(*this, NumbersCode, [this] { Play1(); });
     ListChanged[1] = false;
     ListChanged[2] = false;
     for (const QString& item : ReadNumberList(CardinalListPath()))
@@ -147,9 +144,6 @@ void Figure::Form_Load()
 
 void Figure::Form_Unload(int& Cancel)
 {
-    for (Timer* timer : { &Timer1, &Timer2, &Timer3, &Timer4 })
-        timer->setEnabled(false);
-    UnregisterCompletionStep(NumbersCode);
     CurrentTask = ActivityToolClosed;
     CloseSharedPlayer();
     ShownCode.clear();
