@@ -3,14 +3,14 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QMetaObject>
-#include <QThread>
 #include <QTimer>
+#include <QVariant>
 #include <cmath>
-#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -81,59 +81,6 @@ private:
     bool m_running = false;
 };
 
-// Hands a range of a buffer to the audio sink, noting when the first bytes go.
-class PcmSource : public QIODevice
-{
-public:
-    void setRange(const QByteArray& data, qint64 begin, qint64 end)
-    {
-        m_data = data;
-        m_pos = begin;
-        m_end = end;
-        m_firstRead = false;
-    }
-
-    std::function<void(SoundOutput::Moment)> FirstRead;
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return (m_end - m_pos) + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return m_pos >= m_end; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 n = qMax<qint64>(0, qMin(maxSize, m_end - m_pos));
-        if (n > 0) {
-            std::memcpy(data, m_data.constData() + m_pos, static_cast<size_t>(n));
-            m_pos += n;
-            if (!m_firstRead) {
-                m_firstRead = true;
-                const auto at = std::chrono::steady_clock::now();
-                if (QThread::currentThread() == thread()) {
-                    if (FirstRead)
-                        FirstRead(at);
-                } else {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, at] {
-                            if (FirstRead)
-                                FirstRead(at);
-                        },
-                        Qt::QueuedConnection);
-                }
-            }
-        }
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data; // shares the decoded buffer, no copy
-    qint64 m_pos = 0;
-    qint64 m_end = 0;
-    bool m_firstRead = false;
-};
-
 QAudioFormat formatOf(const DecodedSound& sound)
 {
     QAudioFormat f;
@@ -195,113 +142,275 @@ QByteArray convert(const DecodedSound& sound, const QAudioFormat& to)
     return out;
 }
 
-// Plays through a QAudioSink on the default device. The sink is kept from play to play
-// and made again only when the format changes. The play's clock starts when its first
-// sample goes to the sink; the play ends once its length has passed on that clock and
-// the sink has drained, or at the latest one sink buffer (at most 200 ms) later, so a
-// device that is slow to report never holds back a completion. A sink that fails keeps
-// the sound's pace silently. The end leaves the sink playing out what it holds; the
-// next play stops it.
-class SinkOutput : public SoundOutput
+// Sinks are never deleted while the program runs: Qt 6.4's PulseAudio sink may still
+// signal from the server's thread for a moment after it stopped. A stopped sink waits
+// here for the next output that needs one of its device and format.
+std::vector<std::unique_ptr<QAudioSink>>& sinkPool()
+{
+    static auto* pool = new std::vector<std::unique_ptr<QAudioSink>>;
+    return *pool;
+}
+
+std::unique_ptr<QAudioSink> takeSink(const QAudioDevice& device, const QAudioFormat& format)
+{
+    auto& pool = sinkPool();
+    for (auto it = pool.begin(); it != pool.end(); ++it) {
+        if ((*it)->format() == format && (*it)->property("device").value<QAudioDevice>() == device) {
+            std::unique_ptr<QAudioSink> sink = std::move(*it);
+            pool.erase(it);
+            return sink;
+        }
+    }
+    auto sink = std::make_unique<QAudioSink>(device, format);
+    sink->setProperty("device", QVariant::fromValue(device));
+    return sink;
+}
+
+// Plays through one long-lived stream on the default device, written by the output
+// itself. A play that follows one that reached its end is written behind it, so a
+// queue hands over without a gap and without a new stream; a play that cuts another
+// off (or a stop) drops the stream, and the next play opens a new one. Qt 6.4's
+// PulseAudio sink asks the server for the buffer it was given the time before, so a
+// stream opened again and again gets an ever smaller buffer until Qt stops writing to
+// it: the buffer size is set before every start.
+//
+// The play's clock starts when its first sample is written; the play ends once its
+// length has passed on that clock. A stream that takes nothing for StallMs while it
+// holds data has failed: the rest of the play goes to a new stream; when that one
+// fails too, the output warns once on standard error and keeps time silently from
+// then on, so completions still come.
+class StreamOutput : public SoundOutput
 {
 public:
-    explicit SinkOutput(const QAudioDevice& device)
+    static constexpr int BufferMs = 250; // the server's target fill of the stream
+    static constexpr int LeadInMs = 8; // silence before a sound on a stream that ran dry
+    static constexpr int DrainedMs = 60; // a stream holding less may run dry before more comes
+    static constexpr int FeedMs = 10;
+    static constexpr int StallMs = 400;
+
+    explicit StreamOutput(const QAudioDevice& device)
         : m_device(device)
     {
         m_end.setSingleShot(true);
         m_end.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_end, &QTimer::timeout, this, [this] { checkEnd(); });
-        m_source.FirstRead = [this](Moment at) {
-            if (!m_running || m_heard)
-                return;
-            m_heard = true;
-            m_clock.start();
-            if (FirstSample)
-                FirstSample(at);
-            armEnd();
-        };
+        m_feed.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_feed, &QTimer::timeout, this, [this] { feed(); });
     }
 
-    ~SinkOutput() override
+    ~StreamOutput() override
     {
+        closeStream();
         if (m_sink)
-            m_sink->stop();
+            sinkPool().push_back(std::move(m_sink));
     }
 
     void start(std::shared_ptr<const DecodedSound> sound, qint64 first, qint64 last) override
     {
-        stopSink();
-        prepare(sound);
-        const qint64 bpf = m_format.bytesPerFrame();
-        qint64 begin = first;
-        qint64 end = last;
-        if (m_converted) {
-            const double scale = static_cast<double>(m_format.sampleRate()) / sound->sampleRate;
-            begin = static_cast<qint64>(std::llround(first * scale));
-            end = static_cast<qint64>(std::llround(last * scale));
-        }
-        const QByteArray& data = m_converted ? m_convertedData : sound->pcm;
-        end = qMin(end, data.size() / bpf);
-        begin = qMin(begin, end);
+        if (m_running)
+            stop();
         m_durationNs = durationNs(*sound, first, last);
         m_running = true;
         m_heard = false;
+        m_stoppedAtNs = 0;
         m_clock.start();
-        m_source.setRange(data, begin * bpf, end * bpf);
-        m_source.open(QIODevice::ReadOnly);
-        m_sink->start(&m_source);
-        const qint64 bufferNs = m_sink->bufferSize() * 1'000'000'000LL / qMax<qint64>(1, bpf * m_format.sampleRate());
-        m_allowanceNs = qBound<qint64>(0, bufferNs, 200'000'000LL);
+        if (m_silent) {
+            firstWritten();
+            return;
+        }
+        if (!m_io || !streamTakes(*sound))
+            openStream(formatFor(*sound));
+        if (m_silent)
+            return;
+        m_play = partOf(sound, first, last);
+        // A stream that has run dry (or is about to) loses the first milliseconds written
+        // to it again: they are silence.
+        if (pendingBytes() + queuedBytes() < drainedBytes())
+            m_pending.append(QByteArray(m_format.bytesForDuration(LeadInMs * 1000), silenceByte()));
+        m_playBegin = m_written + pendingBytes();
+        m_pending.append(m_play);
         armEnd();
+        feed();
     }
 
     void stop() override
     {
-        if (m_running)
-            m_stoppedAtNs = played();
+        if (!m_running)
+            return;
+        m_stoppedAtNs = played();
         m_running = false;
         m_end.stop();
-        stopSink();
+        m_play.clear();
+        // What is still to be heard of the play goes with the stream.
+        if (pendingBytes() > 0 || queuedBytes() > 0)
+            closeStream();
     }
 
     qint32 playedMs() const override { return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000); }
 
 private:
     qint64 played() const { return m_heard ? qMin(m_clock.nsecsElapsed(), m_durationNs) : 0; }
+    char silenceByte() const { return m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0); }
+    qint64 pendingBytes() const { return m_pending.size() - m_pendingPos; }
+    qint64 queuedBytes() const { return m_io ? qMax<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree()) : 0; }
 
-    void prepare(const std::shared_ptr<const DecodedSound>& sound)
+    // A format the device takes for the sound: its own when it can, else the device's.
+    QAudioFormat formatFor(const DecodedSound& sound) const
     {
-        if (sound == m_sound.lock() && m_sink)
-            return;
-        m_sound = sound;
-        QAudioFormat format = formatOf(*sound);
-        m_converted = !m_device.isFormatSupported(format);
-        if (m_converted) {
-            format = m_device.preferredFormat();
-            m_convertedData = convert(*sound, format);
-        } else {
-            m_convertedData.clear();
+        const QAudioFormat own = formatOf(sound);
+        return m_device.isFormatSupported(own) ? own : m_device.preferredFormat();
+    }
+
+    // The open stream plays the sound when it is in the sound's format, or when it still
+    // holds sound that the new one must follow (the new one is then converted).
+    bool streamTakes(const DecodedSound& sound) const
+    {
+        return m_format == formatFor(sound) || pendingBytes() > 0 || queuedBytes() > 0;
+    }
+
+    // Frames first..last of the sound in the stream's format.
+    QByteArray partOf(const std::shared_ptr<const DecodedSound>& sound, qint64 first, qint64 last)
+    {
+        if (formatOf(*sound) == m_format) {
+            const qint64 bpf = sound->bytesPerFrame();
+            return sound->pcm.mid(first * bpf, (last - first) * bpf);
         }
-        if (!m_sink || m_format != format) {
-            m_sink = std::make_unique<QAudioSink>(m_device, format);
-            QObject::connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State) {
-                if (m_running)
-                    QMetaObject::invokeMethod(
-                        this, [this] { checkEnd(); }, Qt::QueuedConnection);
-            });
+        if (m_convertedFrom.lock() != sound || m_convertedFormat != m_format) {
+            m_converted = convert(*sound, m_format);
+            m_convertedFrom = sound;
+            m_convertedFormat = m_format;
+        }
+        const double scale = static_cast<double>(m_format.sampleRate()) / sound->sampleRate;
+        const qint64 bpf = m_format.bytesPerFrame();
+        const qint64 frames = m_converted.size() / bpf;
+        const qint64 begin = qMin(frames, static_cast<qint64>(std::llround(first * scale)));
+        const qint64 end = qBound(begin, static_cast<qint64>(std::llround(last * scale)), frames);
+        return m_converted.mid(begin * bpf, (end - begin) * bpf);
+    }
+
+    void openStream(const QAudioFormat& format)
+    {
+        for (;;) {
+            closeStream();
+            if (!m_sink || m_format != format) {
+                if (m_sink)
+                    sinkPool().push_back(std::move(m_sink));
+                m_sink = takeSink(m_device, format);
+            }
             m_format = format;
+            m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
+            m_io = m_sink->start();
+            if (m_io && m_sink->error() == QAudio::NoError)
+                break;
+            if (!countFailure())
+                return;
         }
+        m_progress.start();
+        m_feed.start(FeedMs);
     }
 
-    void stopSink()
+    void closeStream()
     {
-        if (m_sink && m_sink->state() != QAudio::StoppedState)
+        m_feed.stop();
+        m_io = nullptr;
+        if (m_sink)
             m_sink->stop();
-        m_source.close();
+        m_pending.clear();
+        m_pendingPos = 0;
+        m_written = 0;
+        m_consumed = 0;
     }
 
-    // Until the first sample goes out, the clock runs from the start of the play.
-    void armEnd() { armAt(m_durationNs + m_allowanceNs); }
+    // False once the output has given up on the device.
+    bool countFailure()
+    {
+        if (++m_failures < 2)
+            return true;
+        closeStream();
+        qWarning().noquote() << "Sound: the audio output stopped taking sound; sounds go on without being heard.";
+        m_silent = true;
+        if (m_running && !m_heard) {
+            // The play keeps its pace from its start.
+            m_heard = true;
+            if (FirstSample)
+                FirstSample(std::chrono::steady_clock::now());
+            armEnd();
+        }
+        return false;
+    }
+
+    // A stream holding less than this may run dry before more comes.
+    qint64 drainedBytes() const { return m_format.bytesForDuration(DrainedMs * 1000); }
+
+    // Writes what the stream has room for, notes the play's first sample, and watches
+    // that the server keeps taking what was written.
+    void feed()
+    {
+        if (!m_io)
+            return;
+        const qint64 queued = queuedBytes();
+        const qint64 consumed = m_written - queued;
+        if (consumed > m_consumed) {
+            m_consumed = consumed;
+            m_progress.start();
+            m_failures = 0;
+        } else if (queued < drainedBytes() && pendingBytes() == 0) {
+            m_progress.start();
+        } else if (m_progress.hasExpired(StallMs)
+            || (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError)) {
+            stalled();
+            return;
+        }
+        const qint64 n = qMin(pendingBytes(), qMax<qint64>(0, m_sink->bytesFree()));
+        if (n > 0) {
+            const qint64 before = m_written;
+            const qint64 put = m_io->write(m_pending.constData() + m_pendingPos, n);
+            if (put > 0) {
+                m_pendingPos += put;
+                m_written += put;
+            }
+            if (m_pendingPos >= m_pending.size()) {
+                m_pending.clear();
+                m_pendingPos = 0;
+            }
+            if (m_running && !m_heard && before <= m_playBegin && m_written > m_playBegin)
+                firstWritten();
+        }
+        if (!m_running && pendingBytes() == 0 && queuedBytes() < drainedBytes())
+            m_feed.stop();
+        else if (!m_feed.isActive())
+            m_feed.start(FeedMs);
+    }
+
+    void firstWritten()
+    {
+        m_heard = true;
+        m_clock.start();
+        if (FirstSample)
+            FirstSample(std::chrono::steady_clock::now());
+        armEnd();
+    }
+
+    // The stream stopped taking data: what the server has not taken of the play goes to
+    // a new stream.
+    void stalled()
+    {
+        const qint64 taken = qBound<qint64>(0, m_consumed - m_playBegin, m_play.size());
+        const QByteArray rest = m_running ? m_play.mid(taken) : QByteArray();
+        const QAudioFormat format = m_format;
+        if (!countFailure())
+            return;
+        openStream(format);
+        if (m_silent || rest.isEmpty())
+            return;
+        m_pending = QByteArray(m_format.bytesForDuration(LeadInMs * 1000), silenceByte());
+        m_playBegin = m_pending.size() - taken;
+        m_pending.append(rest);
+        feed();
+    }
+
+    // Until the first sample is written, the clock runs from the start of the play.
+    void armEnd() { armAt(m_durationNs); }
     void armAt(qint64 ns)
     {
         const qint64 left = qMax<qint64>(0, ns - m_clock.nsecsElapsed());
@@ -312,31 +421,38 @@ private:
     {
         if (!m_running)
             return;
-        const qint64 elapsed = m_clock.nsecsElapsed();
-        const bool drained = m_source.atEnd() && m_sink->state() != QAudio::ActiveState;
-        const bool failed = m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
-        const bool emptied = drained || failed;
-        if (elapsed < m_durationNs || (!emptied && elapsed < m_durationNs + m_allowanceNs)) {
-            armAt(emptied ? m_durationNs : m_durationNs + m_allowanceNs);
+        // A play whose first sample could not be written yet keeps waiting for it.
+        if (!m_heard || m_clock.nsecsElapsed() < m_durationNs) {
+            armAt(m_heard ? m_durationNs : m_clock.nsecsElapsed() + FeedMs * 1'000'000LL);
             return;
         }
         m_running = false;
         m_stoppedAtNs = m_durationNs;
+        m_play.clear();
         if (Ended)
             Ended(std::chrono::steady_clock::now());
     }
 
     QAudioDevice m_device;
     std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_io = nullptr; // the sink's own device, written to
     QAudioFormat m_format;
-    std::weak_ptr<const DecodedSound> m_sound;
-    bool m_converted = false;
-    QByteArray m_convertedData;
-    PcmSource m_source;
+    QByteArray m_pending; // written to the stream as it makes room
+    qint64 m_pendingPos = 0;
+    qint64 m_written = 0; // bytes written since the stream opened
+    qint64 m_consumed = 0; // bytes the server had taken when last seen
+    QByteArray m_play; // the running play in the stream's format
+    qint64 m_playBegin = 0; // where the play starts among the bytes written
+    QElapsedTimer m_progress; // since the server last took data
+    int m_failures = 0; // streams that failed in a row
+    bool m_silent = false; // gave up on the device
+    std::weak_ptr<const DecodedSound> m_convertedFrom;
+    QAudioFormat m_convertedFormat;
+    QByteArray m_converted;
     QElapsedTimer m_clock;
     QTimer m_end;
+    QTimer m_feed;
     qint64 m_durationNs = 0;
-    qint64 m_allowanceNs = 0;
     qint64 m_stoppedAtNs = 0;
     bool m_running = false;
     bool m_heard = false;
@@ -354,5 +470,5 @@ std::unique_ptr<SoundOutput> MakeDefaultOutput()
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return MakeSilentOutput();
-    return std::make_unique<SinkOutput>(device);
+    return std::make_unique<StreamOutput>(device);
 }

@@ -1,0 +1,299 @@
+// On a real sound server every syllable of the shared player is heard whole, from its first millisecond, soon after
+// PlaySound, however many play and however fast a queue hands over.
+#include "core/Module1.h"
+#include "core/Sound.h"
+#include "core/SoundDispatch.h"
+#include "platform/MMControl.h"
+#include "platform/MediaBackend.h"
+#include "support/ProgramFixture.h"
+#include "support/SinkMonitor.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sndfile.h>
+#include <vector>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+const QStringList Syllables
+    = QString::fromLatin1("ni3 hao3 huan1 ying2 shi3 yong4 tai4 sha1 li4 xie4 zai4 jian4").split(QLatin1Char(' '));
+
+// Smoothed noise of its own for each syllable, at full level from its first sample:
+// a syllable missing, a clipped attack or a cut end shows in the recording, and no
+// syllable looks like another or like a later part of itself.
+bool writeSyllable(const QString& path, int milliseconds, unsigned seed)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    SF_INFO info {};
+    info.samplerate = 22050;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const sf_count_t frames = sf_count_t(milliseconds) * info.samplerate / 1000;
+    std::vector<short> samples(static_cast<size_t>(frames));
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    double recent[4] = { noise(random), noise(random), noise(random), noise(random) };
+    for (sf_count_t i = 0; i < frames; ++i) {
+        recent[i % 4] = noise(random);
+        samples[size_t(i)] = short(16000 * (recent[0] + recent[1] + recent[2] + recent[3]) / 4);
+    }
+    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
+    sf_close(file);
+    return written;
+}
+
+bool runUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.hasExpired(timeoutMs))
+            loop.quit();
+    });
+    poll.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void runFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    runUntil([&] { return clock.hasExpired(ms); }, ms + 1000);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+class SoundOnServerTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        const QString missing = SoundServerMissing();
+        const bool required = qEnvironmentVariableIntValue("TESSALY_REQUIRE_SOUND_SERVER") == 1;
+        if (!missing.isEmpty()) {
+            if (required)
+                FAIL() << "a sound server is required here: " << missing.toStdString();
+            GTEST_SKIP() << "no sound server to play on: " << missing.toStdString();
+        }
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            FAIL() << "the server answers but Qt sees no audio output";
+        ResetCompletionSteps();
+        unsigned seed = 1;
+        int ms = 150;
+        for (const QString& s : Syllables) {
+            const QString path = recording(s);
+            ASSERT_TRUE(writeSyllable(path, ms, seed++));
+            m_templates[s] = ResampledMono(path, SinkMonitor::Rate);
+            ms = ms >= 240 ? 150 : ms + 30;
+        }
+        m_previous = CurrentMediaBackendFactory();
+        SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
+        m_player = std::make_unique<MMControl>();
+        SetMediaBackendFactory(m_previous);
+        m_player->setDeviceType(QStringLiteral("WaveAudio"));
+        m_player->Done = [](int code) { DispatchCompletion(code); };
+        SetSharedPlayer(linkOwner(), m_player.get());
+    }
+
+    void TearDown() override
+    {
+        SetSharedPlayer(linkOwner(), nullptr);
+        m_player.reset();
+        ProgramFixture::TearDown();
+    }
+
+    QString recording(const QString& syllable) const
+    {
+        return AppFolder + QStringLiteral("Phonetic Symbols/") + syllable.left(1).toUpper() + QLatin1Char('/')
+            + syllable + QStringLiteral(".wav");
+    }
+
+    // One syllable expected in the recording, with the moment of its PlaySound when a
+    // caller (not the queue) started it.
+    struct Expected {
+        QString syllable;
+        std::optional<Clock::time_point> asked;
+    };
+
+    std::map<QString, std::vector<float>> m_templates;
+    MediaBackendFactory m_previous;
+    std::unique_ptr<MMControl> m_player;
+};
+
+TEST_F(SoundOnServerTest, SixtySyllablesAreHeardWholeAndSoon)
+{
+    SinkMonitor monitor;
+    ASSERT_TRUE(monitor.start());
+    ASSERT_TRUE(runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
+        << "the monitor records nothing";
+
+    std::vector<Expected> expected;
+    int next = 0;
+    auto syllable = [&] { return Syllables.at(next++ % Syllables.size()); };
+
+    // Single plays, each started once the one before has ended, after gaps from none
+    // to 150 ms; then queues of five that hand over from one syllable to the next.
+    const int gaps[] = { 0, 20, 60, 150 };
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(runUntil([&] { return m_player->Mode() != mciModePlay; }, 3000));
+        runFor(gaps[i % 4]);
+        const QString s = syllable();
+        expected.push_back({ s, Clock::now() });
+        PlaySound(recording(s), 0);
+    }
+    bool queueEnded = false;
+    RegisterQueueEndStep(linkOwner(), QueueEndVocabulary, [&] { queueEnded = true; });
+    for (int q = 0; q < 8; ++q) {
+        ASSERT_TRUE(runUntil([&] { return m_player->Mode() != mciModePlay; }, 3000));
+        runFor(q % 2 ? 0 : 80);
+        QString chain;
+        for (int k = 0; k < 5; ++k) {
+            const QString s = syllable();
+            chain += s + QLatin1Char(' ');
+            expected.push_back({ s, k == 0 ? std::optional(Clock::now()) : std::nullopt });
+        }
+        CurrentTask = 3;
+        queueEnded = false;
+        QueueSyllables(chain);
+        ASSERT_TRUE(runUntil([&] { return queueEnded; }, 5000)) << "queue " << q << " did not reach its end";
+    }
+    runFor(400);
+    monitor.stop();
+    ASSERT_EQ(expected.size(), 60u);
+
+    const std::vector<qint16> raw = monitor.samples();
+    // TESSALY_MONITOR_DUMP names a file for the recording (raw 16-bit mono at the monitor's rate).
+    if (const QString dump = qEnvironmentVariable("TESSALY_MONITOR_DUMP"); !dump.isEmpty()) {
+        QFile f(dump);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(reinterpret_cast<const char*>(raw.data()), qint64(raw.size() * sizeof(qint16)));
+    }
+    std::vector<float> x(raw.size());
+    std::transform(raw.begin(), raw.end(), x.begin(), [](qint16 v) { return v / 32768.0f; });
+    const qint64 ms = SinkMonitor::Rate / 1000;
+
+    std::vector<double> latencies;
+    std::vector<double> handOvers;
+    qint64 previousEnd = 0;
+    int missing = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Expected& e = expected[i];
+        const std::vector<float>& t = m_templates.at(e.syllable);
+        // The syllable's place: the best fit of its first 20 ms after the one before, then
+        // to the sample by the whole of it.
+        const qint64 lo = std::max<qint64>(0, previousEnd - 10 * ms);
+        double fit = 0;
+        qint64 at = BestFit(x, t, lo, lo + 800 * ms, 20 * ms, 3, &fit);
+        at = BestFit(x, t, at - 3, at + 3, static_cast<qint64>(t.size()), 1, &fit);
+        const qint64 len = static_cast<qint64>(t.size());
+        const double attack = Correlation(x, t, at, 0, ms);
+        const double end = Correlation(x, t, at, len - 10 * ms, 10 * ms);
+        // The level of the first millisecond against the level of the whole.
+        auto level = [&](qint64 from, qint64 n) {
+            double xt = 0, tt = 0;
+            for (qint64 k = from; k < from + n && at + k < qint64(x.size()); ++k) {
+                xt += double(x[size_t(at + k)]) * t[size_t(k)];
+                tt += double(t[size_t(k)]) * t[size_t(k)];
+            }
+            return tt > 0 ? xt / tt : 0;
+        };
+        const double gain = level(0, len);
+        const double attackGain = gain > 0 ? level(0, ms) / gain : 0;
+        const bool whole = fit >= 0.9 && attack >= 0.8 && end >= 0.8 && attackGain >= 0.7 && attackGain <= 1.3;
+        EXPECT_TRUE(whole) << "syllable " << i << " (" << e.syllable.toStdString() << ") at sample " << at << ": whole "
+                           << fit << ", first ms " << attack << " at level " << attackGain << ", last 10 ms " << end;
+        if (!whole && (fit < 0.9 || ++missing > 3))
+            break;
+        qint64 onset = at;
+        while (onset < at + len && std::abs(x[size_t(onset)]) < 0.02f)
+            ++onset;
+        if (e.asked)
+            latencies.push_back(std::chrono::duration<double, std::milli>(monitor.timeOf(onset) - *e.asked).count());
+        else
+            handOvers.push_back(double(at - previousEnd) / ms);
+        previousEnd = at + len;
+    }
+    const double latency = median(latencies);
+    RecordProperty("PlaySoundToAudibleMedianMs", QString::number(latency, 'f', 1).toStdString());
+    RecordProperty("HandOverMedianMs", QString::number(median(handOvers), 'f', 1).toStdString());
+    std::printf("PlaySound to audible: median %.1f ms of %zu; hand-over beyond the files: median %.1f ms of %zu\n",
+        latency, latencies.size(), median(handOvers), handOvers.size());
+    EXPECT_LE(latency, 30.0);
+}
+
+// The server's sink stops taking sound (suspended, as when another program holds the
+// device): the output gives up on it once, says so on standard error, and the play
+// still ends at its own pace.
+TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAWarning)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previousHandler
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+              if (type == QtWarningMsg && message.startsWith(QLatin1String("Sound:")))
+                  warnings.append(message);
+          });
+    auto suspend = [](bool on) {
+        return QProcess::execute(QStringLiteral("pactl"),
+                   { QStringLiteral("suspend-sink"), QStringLiteral("@DEFAULT_SINK@"), on ? "1" : "0" })
+            == 0;
+    };
+    ASSERT_TRUE(suspend(true));
+    struct Resume {
+        std::function<bool(bool)> suspend;
+        QtMessageHandler handler;
+        ~Resume()
+        {
+            suspend(false);
+            qInstallMessageHandler(handler);
+        }
+    } resume { suspend, previousHandler };
+
+    QList<int> done;
+    m_player->Done = [&](int code) { done.append(code); };
+    const QString path = recording(QStringLiteral("ying2"));
+    for (int play = 0; play < 3; ++play) {
+        m_player->setFileName(path);
+        m_player->Command(QStringLiteral("Open"));
+        m_player->setNotify(true);
+        QElapsedTimer clock;
+        clock.start();
+        m_player->Command(QStringLiteral("Play"));
+        ASSERT_TRUE(runUntil([&] { return done.size() == play + 1; }, 5000)) << "play " << play;
+        EXPECT_EQ(done.last(), mciSuccessful);
+        EXPECT_GE(clock.elapsed(), m_player->Length() - 5) << "play " << play;
+        EXPECT_LE(clock.elapsed(), m_player->Length() + 1000) << "play " << play;
+    }
+    EXPECT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+// The sound server's side of a test that plays on a real device: whether a server is
+// there, and a recording of its default sink's monitor (parec), each sample stamped
+// with the moment it was rendered.
+
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Empty when a PulseAudio (or PipeWire-Pulse) server answers and parec is there; else
+// why not.
+QString SoundServerMissing();
+
+class SinkMonitor
+{
+public:
+    using Moment = std::chrono::steady_clock::time_point;
+    static constexpr int Rate = 48000; // mono 16-bit, whatever the sink's own format
+
+    SinkMonitor() = default;
+    ~SinkMonitor();
+    SinkMonitor(const SinkMonitor&) = delete;
+    SinkMonitor& operator=(const SinkMonitor&) = delete;
+
+    // Starts parec on the default sink's monitor; false when it cannot.
+    bool start();
+    // Stops the recording; the samples stay.
+    void stop();
+
+    // The samples so far (a copy).
+    std::vector<qint16> samples() const;
+    qint64 sampleCount() const;
+    // When sample i had been rendered at the latest: the earliest read that held it,
+    // less the samples that came after it in that read.
+    Moment timeOf(qint64 i) const;
+    // The first sample rendered after at (or the next one to come).
+    qint64 indexAt(Moment at) const;
+
+private:
+    struct Read {
+        Moment at;
+        qint64 end; // samples received once this read was done
+    };
+    void readLoop(int fd);
+
+    pid_t m_pid = -1;
+    int m_fd = -1;
+    std::thread m_reader;
+    std::atomic<bool> m_stopping { false };
+    mutable std::mutex m_mutex;
+    std::vector<qint16> m_samples;
+    std::vector<Read> m_reads;
+};
+
+// A recording of a sound file as the sink renders it: mono, at the monitor's rate, level
+// as written. Linear interpolation is close enough for the tones the tests use.
+std::vector<float> ResampledMono(const QString& path, int rate);
+
+// Where template t fits best in x from offset lo to hi (inclusive), by normalized
+// correlation over t's first n samples; score gets the correlation.
+qint64 BestFit(
+    const std::vector<float>& x, const std::vector<float>& t, qint64 lo, qint64 hi, qint64 n, int step, double* score);
+// Normalized correlation of t[from, from + n) with x at offset.
+double Correlation(const std::vector<float>& x, const std::vector<float>& t, qint64 offset, qint64 from, qint64 n);
