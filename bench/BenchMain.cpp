@@ -224,14 +224,25 @@ Table makeTable()
     t.judged("Spoken sentences: LoadSpokenScripts, " + count(note("spoken/sentences")) + " sentences", spokenRan,
         milliseconds(spoken), format("%.2f × floor", spokenRatio), "≤ 3 × floor", spokenRatio <= 3.0);
 
-    for (const auto& [name, figure] :
-        { std::pair<std::string, std::string> { "sound/play", "Sound: PlaySound to the first sample" },
-            { "sound/handover", "Sound: syllable end to the next syllable's first sample" } }) {
+    for (const auto& [name, figure] : { std::pair<std::string, std::string> {
+                                            "sound/play", "Sound on the silent output: PlaySound to the first sample" },
+             { "sound/handover", "Sound on the silent output: syllable end to the next syllable's first sample" } }) {
         const std::vector<double>& samples = Samples()[name];
         const double median = Median(samples);
         t.judged(figure + ", median of " + count(double(samples.size())), !samples.empty(), milliseconds(median), "",
             "< 15 ms", median < 0.015);
     }
+
+    // On the sound server, when one answered: the moments heard in its sink's monitor.
+    const std::vector<double>& serverPlay = Samples()["sound/server-play"];
+    const double serverLatency = Median(serverPlay);
+    t.judged("Sound on the server's null sink: PlaySound to audible, median of " + count(double(serverPlay.size())),
+        !serverPlay.empty(), milliseconds(serverLatency), "", "≤ 30 ms", serverLatency <= 0.030);
+    const std::vector<double>& serverHandOver = Samples()["sound/server-handover"];
+    t.info("Sound on the server's null sink: hand-over between queued syllables beyond the files' own silence, "
+           "median of "
+            + count(double(serverHandOver.size())),
+        serverHandOver.empty() ? "-" : milliseconds(Median(serverHandOver)));
 
     const double rss = note("memory/rss");
     const double text = note("memory/text");

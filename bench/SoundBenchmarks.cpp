@@ -9,6 +9,10 @@
 #include "platform/MMControl.h"
 #include "platform/MediaBackend.h"
 
+#ifdef TESSALY_BENCH_SERVER
+#include "support/SinkMonitor.h"
+#endif
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -18,6 +22,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sndfile.h>
@@ -214,6 +220,125 @@ void syllableHandOver(benchmark::State& state)
     SetPlaybackObserver({});
 }
 
+#ifdef TESSALY_BENCH_SERVER
+// The shared player on the sound server's default output (scripts/bench gives it a
+// private null sink), heard in a recording of the sink's monitor: from PlaySound to the
+// first sound heard, and between queued syllables beyond the files' own silence (the
+// recordings have none).
+void onServer(benchmark::State& state)
+{
+    const QString missing = SoundServerMissing();
+    if (!missing.isEmpty()) {
+        state.SkipWithError(("no sound server: " + missing).toStdString().c_str());
+        return;
+    }
+    QTemporaryDir dir;
+    const QStringList syllables = QString::fromLatin1(Chain).split(QLatin1Char(' '));
+    std::map<QString, std::vector<float>> heard;
+    unsigned seed = 1;
+    for (const QString& s : syllables) {
+        const QString path = dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/')
+            + s + QStringLiteral(".wav");
+        if (!WriteNoiseSound(path, 150, seed++)) {
+            state.SkipWithError("cannot write the recordings");
+            return;
+        }
+        heard[s] = ResampledMono(path, SinkMonitor::Rate);
+    }
+    ResetProgramState();
+    ResetCompletionSteps();
+    AppFolder = dir.path() + QLatin1Char('/');
+    const MediaBackendFactory previous = CurrentMediaBackendFactory();
+    SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
+    MMControl player;
+    SetMediaBackendFactory(previous);
+    player.setDeviceType(QStringLiteral("WaveAudio"));
+    player.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
+    Form owner { QStringLiteral("SoundServerStage") };
+    SetSharedPlayer(owner, &player);
+
+    auto runFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    auto runUntil = [](const std::function<bool()>& done, int ms) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        poll.start(1);
+        if (!done())
+            loop.exec();
+        return done();
+    };
+
+    SinkMonitor monitor;
+    if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
+        state.SkipWithError("the sink's monitor records nothing");
+        SetSharedPlayer(owner, nullptr);
+        return;
+    }
+    struct Expected {
+        QString syllable;
+        std::optional<Clock::time_point> asked;
+    };
+    bool queueEnded = false;
+    RegisterQueueEndStep(owner, QueueEndVocabulary, [&] { queueEnded = true; });
+    for (auto _ : state) {
+        std::vector<Expected> expected;
+        // Single plays 100 ms apart, then chains that hand over from syllable to syllable.
+        for (int i = 0; i < 40; ++i) {
+            runUntil([&] { return player.Mode() != mciModePlay; }, 3000);
+            runFor(100);
+            const QString s = syllables.at(i % syllables.size());
+            expected.push_back({ s, Clock::now() });
+            PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/') + s
+                    + QStringLiteral(".wav"),
+                0);
+        }
+        for (int q = 0; q < 4; ++q) {
+            runUntil([&] { return player.Mode() != mciModePlay; }, 3000);
+            runFor(100);
+            for (int k = 0; k < syllables.size(); ++k)
+                expected.push_back({ syllables.at(k), k == 0 ? std::optional(Clock::now()) : std::nullopt });
+            CurrentTask = 3;
+            queueEnded = false;
+            QueueSyllables(QString::fromLatin1(Chain));
+            runUntil([&] { return queueEnded; }, 20000);
+        }
+        runFor(300);
+        const std::vector<float> x = ToFloat(monitor.samples());
+        qint64 previousEnd = 0;
+        std::vector<double> latencies;
+        for (const Expected& e : expected) {
+            const std::vector<float>& t = heard[e.syllable];
+            const HeardSound h = FindSound(x, t, std::max<qint64>(0, previousEnd - SinkMonitor::Rate / 100));
+            if (!h.found()) {
+                state.SkipWithError("a syllable was not heard");
+                break;
+            }
+            if (e.asked) {
+                const double latency = seconds(monitor.timeOf(h.onset) - *e.asked);
+                latencies.push_back(latency);
+                Samples()["sound/server-play"].push_back(latency);
+            } else {
+                Samples()["sound/server-handover"].push_back(double(h.at - previousEnd) / SinkMonitor::Rate);
+            }
+            previousEnd = h.at + qint64(t.size());
+        }
+        state.SetIterationTime(Median(latencies));
+    }
+    monitor.stop();
+    RegisterQueueEndStep(owner, QueueEndVocabulary, {});
+    CurrentTask = 0;
+    SetSharedPlayer(owner, nullptr);
+}
+#endif
+
 } // namespace
 
 void ReleaseSoundStage()
@@ -232,4 +357,12 @@ void RegisterSoundBenchmarks()
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(smoke ? 1 : 5);
+#ifdef TESSALY_BENCH_SERVER
+    // Not in the smoke run: the tests have the server's sink to themselves.
+    if (!smoke)
+        benchmark::RegisterBenchmark("sound/server", onServer)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(1);
+#endif
 }

@@ -20,8 +20,6 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <random>
-#include <sndfile.h>
 #include <vector>
 
 namespace
@@ -31,33 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 const QStringList Syllables
     = QString::fromLatin1("ni3 hao3 huan1 ying2 shi3 yong4 tai4 sha1 li4 xie4 zai4 jian4").split(QLatin1Char(' '));
-
-// Smoothed noise of its own for each syllable, at full level from its first sample:
-// a syllable missing, a clipped attack or a cut end shows in the recording, and no
-// syllable looks like another or like a later part of itself.
-bool writeSyllable(const QString& path, int milliseconds, unsigned seed)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    SF_INFO info {};
-    info.samplerate = 22050;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    const sf_count_t frames = sf_count_t(milliseconds) * info.samplerate / 1000;
-    std::vector<short> samples(static_cast<size_t>(frames));
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> noise(-1.0, 1.0);
-    double recent[4] = { noise(random), noise(random), noise(random), noise(random) };
-    for (sf_count_t i = 0; i < frames; ++i) {
-        recent[i % 4] = noise(random);
-        samples[size_t(i)] = short(16000 * (recent[0] + recent[1] + recent[2] + recent[3]) / 4);
-    }
-    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
-    sf_close(file);
-    return written;
-}
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs)
 {
@@ -111,7 +82,7 @@ protected:
         int ms = 150;
         for (const QString& s : Syllables) {
             const QString path = recording(s);
-            ASSERT_TRUE(writeSyllable(path, ms, seed++));
+            ASSERT_TRUE(WriteNoiseSound(path, ms, seed++));
             m_templates[s] = ResampledMono(path, SinkMonitor::Rate);
             ms = ms >= 240 ? 150 : ms + 30;
         }
@@ -197,50 +168,27 @@ TEST_F(SoundOnServerTest, SixtySyllablesAreHeardWholeAndSoon)
         if (f.open(QIODevice::WriteOnly))
             f.write(reinterpret_cast<const char*>(raw.data()), qint64(raw.size() * sizeof(qint16)));
     }
-    std::vector<float> x(raw.size());
-    std::transform(raw.begin(), raw.end(), x.begin(), [](qint16 v) { return v / 32768.0f; });
+    const std::vector<float> x = ToFloat(raw);
     const qint64 ms = SinkMonitor::Rate / 1000;
 
     std::vector<double> latencies;
     std::vector<double> handOvers;
     qint64 previousEnd = 0;
-    int missing = 0;
+    int damaged = 0;
     for (size_t i = 0; i < expected.size(); ++i) {
         const Expected& e = expected[i];
         const std::vector<float>& t = m_templates.at(e.syllable);
-        // The syllable's place: the best fit of its first 20 ms after the one before, then
-        // to the sample by the whole of it.
-        const qint64 lo = std::max<qint64>(0, previousEnd - 10 * ms);
-        double fit = 0;
-        qint64 at = BestFit(x, t, lo, lo + 800 * ms, 20 * ms, 3, &fit);
-        at = BestFit(x, t, at - 3, at + 3, static_cast<qint64>(t.size()), 1, &fit);
-        const qint64 len = static_cast<qint64>(t.size());
-        const double attack = Correlation(x, t, at, 0, ms);
-        const double end = Correlation(x, t, at, len - 10 * ms, 10 * ms);
-        // The level of the first millisecond against the level of the whole.
-        auto level = [&](qint64 from, qint64 n) {
-            double xt = 0, tt = 0;
-            for (qint64 k = from; k < from + n && at + k < qint64(x.size()); ++k) {
-                xt += double(x[size_t(at + k)]) * t[size_t(k)];
-                tt += double(t[size_t(k)]) * t[size_t(k)];
-            }
-            return tt > 0 ? xt / tt : 0;
-        };
-        const double gain = level(0, len);
-        const double attackGain = gain > 0 ? level(0, ms) / gain : 0;
-        const bool whole = fit >= 0.9 && attack >= 0.8 && end >= 0.8 && attackGain >= 0.7 && attackGain <= 1.3;
-        EXPECT_TRUE(whole) << "syllable " << i << " (" << e.syllable.toStdString() << ") at sample " << at << ": whole "
-                           << fit << ", first ms " << attack << " at level " << attackGain << ", last 10 ms " << end;
-        if (!whole && (fit < 0.9 || ++missing > 3))
+        const HeardSound h = FindSound(x, t, std::max<qint64>(0, previousEnd - 10 * ms));
+        EXPECT_TRUE(h.intact()) << "syllable " << i << " (" << e.syllable.toStdString() << ") at sample " << h.at
+                                << ": whole " << h.whole << ", first ms " << h.attack << " at level " << h.attackLevel
+                                << ", last 10 ms " << h.end;
+        if (!h.found() || (!h.intact() && ++damaged > 3))
             break;
-        qint64 onset = at;
-        while (onset < at + len && std::abs(x[size_t(onset)]) < 0.02f)
-            ++onset;
         if (e.asked)
-            latencies.push_back(std::chrono::duration<double, std::milli>(monitor.timeOf(onset) - *e.asked).count());
+            latencies.push_back(std::chrono::duration<double, std::milli>(monitor.timeOf(h.onset) - *e.asked).count());
         else
-            handOvers.push_back(double(at - previousEnd) / ms);
-        previousEnd = at + len;
+            handOvers.push_back(double(h.at - previousEnd) / ms);
+        previousEnd = h.at + static_cast<qint64>(t.size());
     }
     const double latency = median(latencies);
     RecordProperty("PlaySoundToAudibleMedianMs", QString::number(latency, 'f', 1).toStdString());

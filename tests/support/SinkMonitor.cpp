@@ -1,12 +1,15 @@
 #include "support/SinkMonitor.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#include <random>
 #include <sndfile.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -211,4 +214,61 @@ qint64 BestFit(
     if (score)
         *score = bestScore;
     return best;
+}
+
+bool WriteNoiseSound(const QString& path, int milliseconds, unsigned seed)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    SF_INFO info {};
+    info.samplerate = 22050;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const sf_count_t frames = sf_count_t(milliseconds) * info.samplerate / 1000;
+    std::vector<short> samples(static_cast<size_t>(frames));
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    double recent[4] = { noise(random), noise(random), noise(random), noise(random) };
+    for (sf_count_t i = 0; i < frames; ++i) {
+        recent[i % 4] = noise(random);
+        samples[size_t(i)] = short(16000 * (recent[0] + recent[1] + recent[2] + recent[3]) / 4);
+    }
+    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
+    sf_close(file);
+    return written;
+}
+
+std::vector<float> ToFloat(const std::vector<qint16>& samples)
+{
+    std::vector<float> x(samples.size());
+    std::transform(samples.begin(), samples.end(), x.begin(), [](qint16 v) { return v / 32768.0f; });
+    return x;
+}
+
+HeardSound FindSound(const std::vector<float>& x, const std::vector<float>& t, qint64 from)
+{
+    const qint64 ms = SinkMonitor::Rate / 1000;
+    const qint64 len = static_cast<qint64>(t.size());
+    HeardSound h;
+    // The best fit of its first 20 ms, then to the sample by the whole of it.
+    h.at = BestFit(x, t, from, from + 800 * ms, 20 * ms, 3, &h.whole);
+    h.at = BestFit(x, t, h.at - 3, h.at + 3, len, 1, &h.whole);
+    h.attack = Correlation(x, t, h.at, 0, ms);
+    h.end = Correlation(x, t, h.at, len - 10 * ms, 10 * ms);
+    auto level = [&](qint64 n) {
+        double xt = 0, tt = 0;
+        for (qint64 k = 0; k < n && h.at + k < qint64(x.size()); ++k) {
+            xt += double(x[size_t(h.at + k)]) * t[size_t(k)];
+            tt += double(t[size_t(k)]) * t[size_t(k)];
+        }
+        return tt > 0 ? xt / tt : 0;
+    };
+    const double gain = level(len);
+    h.attackLevel = gain > 0 ? level(ms) / gain : 0;
+    h.onset = h.at;
+    while (h.onset < h.at + len && h.onset < qint64(x.size()) && std::abs(x[size_t(h.onset)]) < 0.02f)
+        ++h.onset;
+    return h;
 }

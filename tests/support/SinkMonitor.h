@@ -57,9 +57,30 @@ private:
     std::vector<Read> m_reads;
 };
 
+// A test recording: smoothed noise of its own for each seed, 22,050 Hz mono, at full
+// level from its first sample, so that a sound missing, a clipped attack or a cut end
+// shows in a recording and no sound looks like another or like a later part of itself.
+bool WriteNoiseSound(const QString& path, int milliseconds, unsigned seed);
+
 // A recording of a sound file as the sink renders it: mono, at the monitor's rate, level
 // as written. Linear interpolation is close enough for the tones the tests use.
 std::vector<float> ResampledMono(const QString& path, int rate);
+
+// A sound found in a recording: where its first sample lies, where the recording first
+// becomes loud, and how well the whole, its first millisecond and its last 10 ms match.
+struct HeardSound {
+    qint64 at = 0;
+    qint64 onset = 0;
+    double whole = 0;
+    double attack = 0;
+    double attackLevel = 0; // level of the first millisecond against the whole's
+    double end = 0;
+    bool found() const { return whole >= 0.9; }
+    bool intact() const { return found() && attack >= 0.8 && end >= 0.8 && attackLevel >= 0.7 && attackLevel <= 1.3; }
+};
+// The first place after from (up to 800 ms later) where t is heard.
+HeardSound FindSound(const std::vector<float>& x, const std::vector<float>& t, qint64 from);
+std::vector<float> ToFloat(const std::vector<qint16>& samples);
 
 // Where template t fits best in x from offset lo to hi (inclusive), by normalized
 // correlation over t's first n samples; score gets the correlation.
