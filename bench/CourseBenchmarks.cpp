@@ -3,10 +3,10 @@
 #include "BenchContext.h"
 
 #include "core/DataFile.h"
-#include "core/LoadData.h"
 #include "core/Module1.h"
 #include "core/SpokenSentences.h"
 #include "platform/Paths.h"
+#include "shell/LoadData.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

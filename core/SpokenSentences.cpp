@@ -1,9 +1,9 @@
 #include "core/SpokenSentences.h"
 
 #include "core/DataFile.h"
-#include "core/FillBar.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
+#include "platform/FillBar.h"
 #include "platform/Paths.h"
 #include "platform/WindowLink.h"
 

@@ -1,9 +1,10 @@
 #include "drills/Exercise3.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "drills/Result1.h"
 #include "platform/Windows.h"
-#include "shell/LessonMenus.h"
+#include "reading/ReadingReturn.h"
 
 Exercise3::Exercise3()
     : Form(QStringLiteral("Exercise3"))

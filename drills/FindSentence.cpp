@@ -1,8 +1,9 @@
 #include "drills/FindSentence.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "platform/Windows.h"
-#include "shell/LessonMenus.h"
+#include "reading/ReadingReturn.h"
 
 FindSentence::FindSentence()
     : Form(QStringLiteral("FindSentence"))

@@ -1,11 +1,12 @@
 #include "drills/Typing.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/NewCharacters.h"
 #include "platform/MsgBox.h"
 #include "platform/Windows.h"
 #include "reading/Expressions_Related.h"
-#include "shell/LessonMenus.h"
+#include "reading/ReadingReturn.h"
 
 Typing::Typing()
     : Form(QStringLiteral("Typing"))

@@ -1,8 +1,9 @@
 #include "drills/Vocabulary.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "platform/Windows.h"
-#include "shell/LessonMenus.h"
+#include "reading/ReadingReturn.h"
 
 Vocabulary::Vocabulary()
     : Form(QStringLiteral("Vocabulary"))

@@ -1,9 +1,10 @@
 #include "reading/Newwords.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "platform/Windows.h"
 #include "reading/Expressions_Related.h"
-#include "shell/LessonMenus.h"
+#include "reading/ReadingReturn.h"
 
 Newwords::Newwords()
     : Form(QStringLiteral("Newwords"))

@@ -1,12 +1,19 @@
 #include "reading/ReadingReturn.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "platform/MMControl.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
 #include "reading/Notepad.h"
 #include "reading/WordsPanel.h"
-#include "shell/LessonMenus.h"
+
+void HideDictionary()
+{
+    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
+        dictionary->Hide();
+}
 
 void LeaveReadingWindow(MMControl* player)
 {

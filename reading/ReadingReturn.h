@@ -2,6 +2,9 @@
 
 class MMControl;
 
+// The dictionary above a task or tool window is hidden.
+void HideDictionary();
+
 // What the reading window of task 1 or 6 does when it closes, with the player it plays
 // on (the shared one for the text window, its own for the listening window): its
 // companions are unloaded (the word list and the notepad in task 1, the related

@@ -1,6 +1,6 @@
 #include "shell/Begin.h"
 
-#include "core/LoadData.h"
+#include "core/LessonMenus.h"
 #include "core/Progress.h"
 #include "core/Sound.h"
 #include "platform/Services.h"
@@ -10,6 +10,7 @@
 #include "shell/Background.h"
 #include "shell/Begin1.h"
 #include "shell/Begin4.h"
+#include "shell/LoadData.h"
 #include "shell/Setting.h"
 #include "shell/frmAbout.h"
 
@@ -143,6 +144,7 @@ void Begin::setupControls()
 
 void Begin::Form_Load()
 {
+    RegisterMenuWindow(*this, MenuWindow::Main, this);
     ReadProgress();
     SetLoadingFinishedHook(*this, [] {
         if (Begin* menu = Windows::Loaded<Begin>())

@@ -1,6 +1,7 @@
 #include "shell/Begin1.h"
 
 #include "core/DataFile.h"
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Progress.h"
@@ -114,6 +115,8 @@ void Begin1::setupControls()
 
 void Begin1::Form_Load()
 {
+    RegisterMenuWindow(*this, MenuWindow::Lessons, this);
+    RegisterChooserButtons(*this, [this](int k) { Command1(k).SetFocus(); });
     SetLessonRowsRefresher(*this, [this] { Common07(); });
     SetLessonListIndexSource(*this, [this] { return Combo1.ListIndex(); });
 

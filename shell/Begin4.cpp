@@ -1,5 +1,6 @@
 #include "shell/Begin4.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
@@ -93,6 +94,11 @@ void Begin4::setupControls()
     Command3.Click = [this] { Command3_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
+}
+
+void Begin4::Form_Load()
+{
+    RegisterMenuWindow(*this, MenuWindow::Tools, this);
 }
 
 void Begin4::Form_MouseMove(int Button, int Shift, float X, float Y)

@@ -25,6 +25,7 @@ public:
     CommandButton Command5 { this };
     CommandButton Command6 { this };
 
+    void Form_Load() override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
     void Command7_Click(); // pinyin chart

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/FenPeiTiao.h"
 #include "platform/Form.h"
-#include "shell/FenPeiTiao.h"
 
 // The tutor chat (activity 16). For now only the window, the loading of the spoken
 // sentences on first use with its fill bar, and the return to the tools menu.

@@ -1,6 +1,5 @@
 // The sample course's text files, made without recordings or network, load with the counts its sources give.
 #include "core/DataFile.h"
-#include "core/LoadData.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -8,6 +7,7 @@
 #include "platform/MMControl.h"
 #include "platform/Paths.h"
 #include "platform/Windows.h"
+#include "shell/LoadData.h"
 #include "support/FakePlayer.h"
 #include "support/ProgramFixture.h"
 

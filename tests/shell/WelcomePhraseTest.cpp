@@ -3,13 +3,13 @@
 #include "ShellFixture.h"
 #include "support/ToneFiles.h"
 
-#include "core/LoadData.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
 #include "platform/MediaBackend.h"
 #include "platform/Windows.h"
 #include "shell/Background.h"
+#include "shell/LoadData.h"
 
 #include <QFile>
 #include <QTest>

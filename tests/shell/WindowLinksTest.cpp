@@ -4,7 +4,7 @@
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 
-#include "core/LoadData.h"
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Progress.h"
 #include "core/Sound.h"
@@ -29,6 +29,7 @@
 #include "shell/Begin.h"
 #include "shell/Begin1.h"
 #include "shell/Begin4.h"
+#include "shell/LoadData.h"
 #include "shell/Setting.h"
 #include "shell/StartOrNot.h"
 #include "shell/frmAbout.h"
@@ -65,9 +66,9 @@ const QList<Kind>& kinds()
 {
     static const QList<Kind> list {
         kind<Background>("Background", 2), // the shared player, the tone display
-        kind<Begin>("Begin", 1), // the end of the loading window
-        kind<Begin1>("Begin1", 2), // the task rows, the list position
-        kind<Begin4>("Begin4"),
+        kind<Begin>("Begin", 2), // the way back to it, the end of the loading window
+        kind<Begin1>("Begin1", 4), // the way back to it and its buttons, the task rows, the list position
+        kind<Begin4>("Begin4", 1), // the way back to it
         kind<Setting>("Setting"),
         kind<StartOrNot>("StartOrNot"),
         kind<frmAbout>("frmAbout"),
@@ -126,6 +127,9 @@ protected:
     void runEveryHook()
     {
         ShowTone(QStringLiteral("2"));
+        ShowLessonMenus();
+        ShowToolsMenu();
+        FocusChooserButton(0);
         ProgressLesson = 1;
         ProgressTask = 1;
         AdvanceProgress();

@@ -1,4 +1,4 @@
-#include "shell/FenPeiTiao.h"
+#include "platform/FenPeiTiao.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FillBar.h"
 #include "platform/Controls.h"
+#include "platform/FillBar.h"
 
 #include <QFrame>
 #include <functional>

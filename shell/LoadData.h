@@ -4,6 +4,7 @@
 // lesson titles, the vocabulary, the example sentences and builds the character
 // index, starts the welcome phrase and closes itself.
 
+#include "core/CourseData.h"
 #include "platform/Form.h"
 
 #include <QMap>
@@ -32,12 +33,10 @@ public:
 
 private:
     void setupControls();
+    LoadingBars bars() const;
 
     QMap<int, Label*> m_label1;
 };
-
-// "huan1 ying2 shi3 yong4 " followed by the product's name in pinyin.
-QString WelcomePhrase();
 
 // The main menu registers the step that the loading window's unload runs (switching
 // its Timer2 on): a link that ends when the main menu unloads.

@@ -1,5 +1,5 @@
 // The loading window reads titles, vocabulary and example sentences and indexes the characters in first-met order.
-#include "core/LoadData.h"
+#include "shell/LoadData.h"
 #include "core/BuildInfo.h"
 #include "core/Module1.h"
 #include "core/Sound.h"

@@ -1,24 +1,18 @@
-#include "core/LoadData.h"
-
-#include <QFontMetrics>
+#include "core/CourseData.h"
 
 #include "core/BuildInfo.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
-#include "platform/WindowLink.h"
-#include "platform/Windows.h"
 
 #include <utility>
 #include <vector>
 
 namespace
 {
-
-WindowLink<std::function<void()>> g_loadingFinished;
 
 constexpr int LessonCount = 140;
 constexpr int VocabularyFileCount = 20;
@@ -34,9 +28,9 @@ void emptyFileLines()
     FileLineCount = 0;
 }
 
-void step(ProgressBar* bar)
+void step(ProgressBar& bar)
 {
-    bar->setValue(bar->Value() + 1);
+    bar.setValue(bar.Value() + 1);
 }
 
 // Makes room for `more` entries in a table that grows one entry at a time, doubling
@@ -130,82 +124,10 @@ QString WelcomePhrase()
     return QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin;
 }
 
-void SetLoadingFinishedHook(const Form& owner, std::function<void()> hook)
+void LoadTitles(const LoadingBars& bars)
 {
-    g_loadingFinished.Set(owner, std::move(hook));
-}
-
-LoadData::LoadData()
-    : Form(QStringLiteral("LoadData"))
-{
-    setupControls();
-}
-
-void LoadData::setupControls()
-{
-    setClientSize(4920, 5310);
-    setBackColor(0xFFFFFF);
-
-    struct LabelDesign {
-        int index;
-        const char* caption;
-        double points;
-        int left, top, width, height;
-    };
-    const LabelDesign labels[] = {
-        { 0, "Loading data ....", 12, 510, 480, 1695, 300 },
-        { 2, "Step 1: loading Chinese vocabulary", 8.25, 570, 990, 2505, 195 },
-        { 3, "Step 2: loading sample sentences", 8.25, 570, 1980, 2385, 195 },
-        { 4, "Step 3: loading Chinese words (characters)", 8.25, 570, 2970, 3030, 195 },
-    };
-    for (const LabelDesign& d : labels) {
-        auto* label = new Label(this);
-        label->setFont(QStringLiteral("Microsoft Sans Serif"), d.points);
-        label->setBackColor(0xFFFFFF);
-        label->setCaption(QString::fromUtf8(d.caption));
-        // Widened where the fonts found on Linux run wider than the designed width.
-        const int textWidth = PixelsToTwips(QFontMetrics(label->font()).horizontalAdvance(label->Caption()) + 2);
-        label->Move(d.left, d.top, qMax(d.width, textWidth), d.height);
-        m_label1.insert(d.index, label);
-    }
-
-    ProgressBar2 = new ProgressBar(this);
-    ProgressBar2->Move(540, 1260, 3885, 585);
-    ProgressBar3 = new ProgressBar(this);
-    ProgressBar3->Move(540, 2250, 3885, 585);
-    ProgressBar4 = new ProgressBar(this);
-    ProgressBar4->Move(540, 3240, 3885, 585);
-
-    Timer1 = new Timer(this, 200, false);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
-}
-
-void LoadData::Form_Load()
-{
-    Timer1->setEnabled(true);
-}
-
-void LoadData::Form_Unload(int&)
-{
-    if (const auto finished = g_loadingFinished.Value())
-        finished();
-}
-
-// 200 ms after the load: the whole loading, once.
-void LoadData::Timer1_Timer()
-{
-    Timer1->setEnabled(false);
-    LoadTitles();
-    LoadVocabulary();
-    BuildCharacterIndex();
-    QueueSyllables(WelcomePhrase());
-    Windows::Unload(this);
-}
-
-void LoadData::LoadTitles()
-{
-    ProgressBar2->setMax(160);
-    ProgressBar3->setMax(LessonCount);
+    bars.vocabulary.setMax(160);
+    bars.sentences.setMax(LessonCount);
     LessonTitles.clear();
     LessonTitles.resize(LessonCount);
 
@@ -223,7 +145,7 @@ void LoadData::LoadTitles()
     emptyFileLines();
 }
 
-void LoadData::LoadVocabulary()
+void LoadVocabulary(const LoadingBars& bars)
 {
     VocabWords.clear();
     VocabPinyin.clear();
@@ -238,7 +160,7 @@ void LoadData::LoadVocabulary()
         ReadDataFile(path, QStringLiteral("RW"), 0);
         appendWordRecords(n, room, 1, qint16(lesson));
         emptyFileLines();
-        step(ProgressBar2);
+        step(bars.vocabulary);
     }
     LessonVocabCount = n;
 
@@ -250,15 +172,15 @@ void LoadData::LoadVocabulary()
         ReadDataFile(path, QStringLiteral("VO"), 0);
         appendWordRecords(n, room, 2, qint16(file));
         emptyFileLines();
-        step(ProgressBar2);
+        step(bars.vocabulary);
     }
 
-    if (ProgressBar2->Value() == 144)
-        ProgressBar2->setValue(160);
+    if (bars.vocabulary.Value() == 144)
+        bars.vocabulary.setValue(160);
     VocabCount = n;
     VocabPinyinCount = n;
     if (n > 0)
-        ProgressBar4->setMax(n);
+        bars.characters.setMax(n);
 
     ExampleSentences.resize(ExampleSentenceCount);
     ExampleSentenceLesson.resize(ExampleSentenceCount);
@@ -282,11 +204,11 @@ void LoadData::LoadVocabulary()
             ExampleSentenceLesson.append(qint16(lesson));
         }
         emptyFileLines();
-        step(ProgressBar3);
+        step(bars.sentences);
     }
 }
 
-void LoadData::BuildCharacterIndex()
+void BuildCharacterIndex(const LoadingBars& bars)
 {
     // The entry of each character in CharacterIndex, by code unit (0: not met yet).
     // It finds the same entry as a search from the first one: the first entry with
@@ -303,8 +225,8 @@ void LoadData::BuildCharacterIndex()
     // The bar moves on by one per entry. Moving it costs far more than indexing an entry,
     // so it is set in strides of a thousandth of its range (less than a pixel) and to
     // its final count at the end; it shows the same.
-    const int stride = qMax(1, (ProgressBar4->Max() - ProgressBar4->Min()) / 1000);
-    const int barStart = ProgressBar4->Value();
+    const int stride = qMax(1, (bars.characters.Max() - bars.characters.Min()) / 1000);
+    const int barStart = bars.characters.Value();
     int steps = 0;
 
     std::vector<ReadingPair> pairs;
@@ -341,7 +263,7 @@ void LoadData::BuildCharacterIndex()
             }
         }
         if (++steps % stride == 0)
-            ProgressBar4->setValue(barStart + steps);
+            bars.characters.setValue(barStart + steps);
     }
-    ProgressBar4->setValue(barStart + steps);
+    bars.characters.setValue(barStart + steps);
 }

@@ -1,0 +1,106 @@
+#include "shell/LoadData.h"
+
+#include "core/Sound.h"
+#include "platform/WindowLink.h"
+#include "platform/Windows.h"
+
+#include <QFontMetrics>
+
+namespace
+{
+
+WindowLink<std::function<void()>> g_loadingFinished;
+
+} // namespace
+
+void SetLoadingFinishedHook(const Form& owner, std::function<void()> hook)
+{
+    g_loadingFinished.Set(owner, std::move(hook));
+}
+
+LoadData::LoadData()
+    : Form(QStringLiteral("LoadData"))
+{
+    setupControls();
+}
+
+void LoadData::setupControls()
+{
+    setClientSize(4920, 5310);
+    setBackColor(0xFFFFFF);
+
+    struct LabelDesign {
+        int index;
+        const char* caption;
+        double points;
+        int left, top, width, height;
+    };
+    const LabelDesign labels[] = {
+        { 0, "Loading data ....", 12, 510, 480, 1695, 300 },
+        { 2, "Step 1: loading Chinese vocabulary", 8.25, 570, 990, 2505, 195 },
+        { 3, "Step 2: loading sample sentences", 8.25, 570, 1980, 2385, 195 },
+        { 4, "Step 3: loading Chinese words (characters)", 8.25, 570, 2970, 3030, 195 },
+    };
+    for (const LabelDesign& d : labels) {
+        auto* label = new Label(this);
+        label->setFont(QStringLiteral("Microsoft Sans Serif"), d.points);
+        label->setBackColor(0xFFFFFF);
+        label->setCaption(QString::fromUtf8(d.caption));
+        // Widened where the fonts found on Linux run wider than the designed width.
+        const int textWidth = PixelsToTwips(QFontMetrics(label->font()).horizontalAdvance(label->Caption()) + 2);
+        label->Move(d.left, d.top, qMax(d.width, textWidth), d.height);
+        m_label1.insert(d.index, label);
+    }
+
+    ProgressBar2 = new ProgressBar(this);
+    ProgressBar2->Move(540, 1260, 3885, 585);
+    ProgressBar3 = new ProgressBar(this);
+    ProgressBar3->Move(540, 2250, 3885, 585);
+    ProgressBar4 = new ProgressBar(this);
+    ProgressBar4->Move(540, 3240, 3885, 585);
+
+    Timer1 = new Timer(this, 200, false);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+void LoadData::Form_Load()
+{
+    Timer1->setEnabled(true);
+}
+
+void LoadData::Form_Unload(int&)
+{
+    if (const auto finished = g_loadingFinished.Value())
+        finished();
+}
+
+// 200 ms after the load: the whole loading, once.
+void LoadData::Timer1_Timer()
+{
+    Timer1->setEnabled(false);
+    LoadTitles();
+    LoadVocabulary();
+    BuildCharacterIndex();
+    QueueSyllables(WelcomePhrase());
+    Windows::Unload(this);
+}
+
+LoadingBars LoadData::bars() const
+{
+    return { *ProgressBar2, *ProgressBar3, *ProgressBar4 };
+}
+
+void LoadData::LoadTitles()
+{
+    ::LoadTitles(bars());
+}
+
+void LoadData::LoadVocabulary()
+{
+    ::LoadVocabulary(bars());
+}
+
+void LoadData::BuildCharacterIndex()
+{
+    ::BuildCharacterIndex(bars());
+}
