@@ -1,0 +1,44 @@
+#pragma once
+
+// The rules every lesson task window shares: when a run counts, how its rate is
+// rounded, the pass threshold, and the pass, fail and leave boxes with their order.
+
+#include <QString>
+
+// A run of tasks 2 to 5 passes at this correctness rate.
+constexpr int PassRate = 80;
+
+// 100 x right / total rounded half-to-even, in integers (4 of 7 gives 57, 5 of 8 gives 62);
+// 0 when nothing was counted.
+int RatePercent(int right, int total);
+
+// The rate read back from the label that shows it: the text's leading whole number
+// (blanks before it skipped); 0 for a text that starts with no number.
+int ShownRate(const QString& text);
+
+// The texts of the "Advice" boxes of task 2, 3, 4, 5 or 7. The pass text of task 7
+// names the open lesson.
+QString PassText(int task);
+QString FailText(int task);
+QString LeaveText(int task);
+
+// The leave box of an unfinished task on the frontier: true when the learner chose OK,
+// which keeps the window open.
+bool ProgressAdvice(int task);
+
+// The first steps of every task window's unload: true when the close is to be cancelled
+// (the window may not leave freely and the learner chose to stay).
+bool StayInTask(int task, bool MayLeave);
+
+// How the end check of a run came out; the window then does its own step for it.
+enum class RunEnd {
+    Review, // not the task the learner has reached: nothing advanced, nothing said
+    Failed, // the fail box has been shown; nothing advanced
+    Close, // passed and advanced; the learner chose OK: the window closes now
+    Stay, // passed and advanced; the learner chose Cancel: the window stays
+};
+
+// The end check of a run: tests the frontier again, then shows the fail box, or
+// advances the progress before the pass box. MayLeave becomes true on a pass, whichever
+// button was chosen.
+RunEnd EndOfRun(int task, bool passed, bool& MayLeave);
