@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -289,6 +290,17 @@ TEST(SampleCourseSources, FeedbackSoundsAndNumberWordsAreAllNamed)
     for (const QChar c : QStringLiteral("0123456789avilnsbqwyzdftp"))
         codes.insert(QString(c) + QStringLiteral(".wav"));
     EXPECT_EQ(names(QStringLiteral("Numbers")), codes);
+}
+
+// A feedback recording says the Chinese the window shows with it.
+TEST(SampleCourseSources, FeedbackSoundsSayWhatTheirLabelsShow)
+{
+    const QHash<QString, QString> spoken { { QStringLiteral("right.WAV"), QStringLiteral("zheng4 que4") },
+        { QStringLiteral("wrong.WAV"), QStringLiteral("bu2 dui4") },
+        { QStringLiteral("careful.WAV"), QStringLiteral("zi3 xi4 dian3") },
+        { QStringLiteral("carryon.WAV"), QStringLiteral("ji4 xu4 nu3 li4") } };
+    for (const Line& l : nonEmpty(sections(sourceLines(QStringLiteral("sounds.txt"))).value(QStringLiteral("Sound"))))
+        EXPECT_EQ(fields(l).value(1), spoken.value(fields(l).value(0))) << "sounds.txt:" << l.number;
 }
 
 TEST(SampleCourseSources, ChartSyllablesCoverThePhrasesTheProgramSpeaks)
