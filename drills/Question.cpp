@@ -1,36 +1,265 @@
 #include "drills/Question.h"
 
+#include "core/DataFile.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
+#include "core/Progress.h"
+#include "core/Sound.h"
+#include "core/TaskRules.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
 #include "platform/Windows.h"
 #include "reading/ReadingReturn.h"
 
 namespace
 {
+
+constexpr int Task = 7;
 constexpr int NewWordsButton = 7;
+constexpr int ShownAnswers = 4;
+
+const QString Warning = QStringLiteral("Warning");
+
+// The decoded lines of a course file, taken out of the shared buffer.
+QStringList takeFileLines()
+{
+    QStringList lines;
+    for (int i = 1; i <= FileLineCount && i <= FileLines.size(); ++i)
+        lines.append(FileLines(i));
+    FileLines.clear();
+    FileLineCount = 0;
+    return lines;
 }
+
+} // namespace
 
 Question::Question()
     : Form(QStringLiteral("Question"))
 {
+    setupControls();
+}
+
+void Question::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 6300);
+    setCaption(QStringLiteral("Questions"));
 
     Label6.Move(240, 120, 2400, 255);
+    Label6.setFontBold(true);
+    Label4.Move(240, 480, 11040, 255);
+    Label4.setCaption(QStringLiteral(
+        "There are a few simple questions here. When you finish the task, you will finish the study of this lesson."));
+    Label5.Move(240, 780, 11040, 255);
+    Label5.setForeColor(0x0000C0);
+    Label5.setCaption(QStringLiteral("To complete this task, you have to correctly answer at least one question."));
+
+    Label1.Move(240, 1200, 2400, 300);
+    Label1.setFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
+    Label1.setCaption(QStringLiteral("Question 1"));
+    Text1.Move(240, 1560, 11040, 900);
+    Text1.setMultiLine(true);
+    Text1.setLocked(true);
+    Text1.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+
+    Label2.Move(240, 2580, 1200, 255);
+    Label2.setCaption(QStringLiteral("Options"));
+    const char* const letters[ShownAnswers] = { "A", "B", "C", "D" };
+    for (int k = 0; k < ShownAnswers; ++k) {
+        const int top = 2880 + 600 * k;
+        auto check = std::make_unique<CheckBox>(this);
+        check->Move(240, top + 60, 600, 375);
+        check->setCaption(QString::fromLatin1(letters[k]));
+        check->Click = [this, k] { Check2_Click(k); };
+        m_check2.push_back(std::move(check));
+        auto answer = std::make_unique<TextBox>(this);
+        answer->Move(900, top, 10380, 495);
+        answer->setLocked(true);
+        answer->setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+        m_text2.push_back(std::move(answer));
+    }
+
+    m_rightCaption.Move(240, 5520, 855, 255);
+    m_rightCaption.setCaption(QStringLiteral("Correct"));
+    m_wrongCaption.Move(1920, 5520, 855, 255);
+    m_wrongCaption.setCaption(QStringLiteral("Wrong"));
+    for (int k = 0; k <= 2; ++k)
+        m_label3.push_back(std::make_unique<Label>(this));
+    Label3(0).Move(1140, 5520, 600, 255);
+    Label3(0).setCaption(QStringLiteral("0"));
+    Label3(1).Move(2820, 5520, 600, 255);
+    Label3(1).setCaption(QStringLiteral("0"));
+    Label3(2).Move(3720, 5460, 3600, 375);
+    Label3(2).setFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
+    Label3(2).setForeColor(0x0000FF);
+
+    Command2.Move(8280, 5400, 1335, 495);
+    Command2.setCaption(QStringLiteral("OK"));
+    Command2.setEnabled(false);
+    Command2.Click = [this] { Command2_Click(); };
+    Command1.Move(9840, 5400, 1335, 495);
+    Command1.setCaption(QStringLiteral("Close"));
+    Command1.Click = [this] { Command1_Click(); };
+
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+
+    setTabOrder(&Check2(0), &Check2(1));
+    setTabOrder(&Check2(1), &Check2(2));
+    setTabOrder(&Check2(2), &Check2(3));
+    setTabOrder(&Check2(3), &Command2);
+    setTabOrder(&Command2, &Command1);
 }
 
 void Question::Form_Load()
 {
-    HideExamples = true;
+    const QString path = AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(OpenLesson)
+        + QStringLiteral("/ogae.zem");
+    if (FileExists(path)) {
+        RightCount = WrongCount = 0;
+        ReadDataFile(path, QStringLiteral("RQ"), 0);
+        Questions = ParseQuestionScript(takeFileLines());
+        for (int q : Questions.ShortQuestions)
+            MsgBox(QStringLiteral("Error: Question ") + QString::number(q) + QStringLiteral(" has no enough answers."),
+                vbExclamation, Warning);
+        QuestionCount = qint16(Questions.Questions.size());
+        if (QuestionCount > 0) {
+            CurrentQuestion = 1;
+            ShowQuestion();
+            HideExamples = true;
+            MayLeave = !FrontierTask();
+            return;
+        }
+        // A file without a single question is reported as a broken course file.
+        m_brokenFile = path;
+    }
+    // Nothing can be answered: the window says so a second later and can only be closed.
+    Timer1.setEnabled(true);
+    for (int k = 0; k < ShownAnswers; ++k)
+        Check2(k).setEnabled(false);
+    Command2.setEnabled(false);
+    MayLeave = true;
+}
+
+void Question::Timer1_Timer()
+{
+    Timer1.setEnabled(false);
+    if (m_brokenFile.isEmpty())
+        MsgBox(QStringLiteral("Fail to find question file."), vbExclamation, Warning);
+    else
+        MsgBox(QStringLiteral("The file ") + m_brokenFile + QStringLiteral(" is corrupted!"), vbExclamation, Warning);
+}
+
+void Question::ShowQuestion()
+{
+    const QuestionRecord& Q = Questions.Questions(CurrentQuestion);
+    Label3(2).setCaption(QString());
+    Text1.setText(Q.Texts.value(0));
+    for (int k = 0; k < ShownAnswers; ++k) {
+        Check2(k).setEnabled(true);
+        Check2(k).setValue(0);
+        if (k < Q.Count) {
+            Text2(k).setText(Q.Texts.value(k + 1));
+            Check2(k).setVisible(true);
+        } else {
+            Text2(k).setText(QString());
+            Check2(k).setVisible(false);
+        }
+    }
+}
+
+void Question::Check2_Click(int Index)
+{
+    if (!Check2(Index).isEnabled())
+        return;
+    // Unticking never disables the button again.
+    if (Check2(Index).Value() == 1)
+        Command2.setEnabled(true);
+}
+
+void Question::Command2_Click()
+{
+    if (!Command2.isEnabled())
+        return;
+    if (Command2.Caption() == QLatin1String("OK")) {
+        grade();
+        return;
+    }
+    Command2.setEnabled(false);
+    ++CurrentQuestion;
+    Command2.setCaption(QStringLiteral("OK"));
+    Label1.setCaption(QStringLiteral("Question ") + QString::number(CurrentQuestion));
+    ShowQuestion();
+}
+
+void Question::grade()
+{
+    const QuestionRecord& Q = Questions.Questions(CurrentQuestion);
+    for (int k = 0; k < ShownAnswers; ++k)
+        Check2(k).setEnabled(false);
+    // Only the answers shown count.
+    bool right = true;
+    for (int k = 0; k < qMin(ShownAnswers, int(Q.Count)); ++k)
+        right = right && Check2(k).Value() == Q.Flags(k + 1);
+    if (right) {
+        Label3(2).setCaption(QStringLiteral("Right  正确"));
+        PlaySound(AppFolder + QStringLiteral("Sound/right.WAV"), 0);
+        ++RightCount;
+        Label3(0).setCaption(QString::number(RightCount));
+    } else {
+        Label3(2).setCaption(QStringLiteral("Wrong  不对"));
+        PlaySound(AppFolder + QStringLiteral("Sound/wrong.WAV"), 0);
+        ++WrongCount;
+        Label3(1).setCaption(QString::number(WrongCount));
+    }
+
+    if (CurrentQuestion < QuestionCount) {
+        Command2.setCaption(QStringLiteral("Next"));
+        return;
+    }
+    Command2.setEnabled(false);
+    switch (EndOfRun(Task, RightCount > 0, MayLeave)) {
+    case RunEnd::Failed:
+        restart();
+        break;
+    case RunEnd::Close:
+        // Nothing of the window is touched after its close.
+        Windows::Unload(this);
+        break;
+    case RunEnd::Review:
+    case RunEnd::Stay:
+        break;
+    }
+}
+
+void Question::restart()
+{
+    CurrentQuestion = 1;
+    RightCount = WrongCount = 0;
+    Label3(0).setCaption(QStringLiteral("0"));
+    Label3(1).setCaption(QStringLiteral("0"));
+    Label1.setCaption(QStringLiteral("Question 1"));
+    ShowQuestion();
+    Command2.setCaption(QStringLiteral("OK"));
+    Command2.setEnabled(true);
+}
+
+void Question::Command1_Click()
+{
+    Windows::Unload(this);
 }
 
 // After the last task of a lesson the new words' button takes the focus.
 void Question::Form_Unload(int& Cancel)
 {
+    if (StayInTask(Task, MayLeave)) {
+        Cancel = 1;
+        return;
+    }
+    Timer1.setEnabled(false);
     HideDictionary();
     CurrentTask = 0;
-    HideExamples = false;
     CloseSharedPlayer();
+    HideExamples = false;
     ShowLessonMenus();
     FocusChooserButton(NewWordsButton);
 }
