@@ -1,16 +1,90 @@
 #pragma once
 
+#include "core/Arrays.h"
+#include "drills/DrillOptions.h"
+#include "platform/FenPeiTiao.h"
 #include "platform/Form.h"
 
-// The window of task 3: the timed vocabulary drill.
+#include <memory>
+#include <vector>
+
+// The window of task 3: the timed vocabulary drill. Each new word of the lesson is asked
+// once, in a random order, with eight English options and 20 seconds on the time bar.
 class Vocabulary : public Form
 {
 public:
     Vocabulary();
 
     Label Label6 { this };
+    // Label3(0) the pass rule, (1) what to do.
+    Label& Label3(int k) { return *m_label3.at(std::size_t(k)); }
+    Label Label1 { this };
+    // The option numbers and texts; a right option's tag is the word.
+    Label& Label8(int k) { return *m_label8.at(std::size_t(k)); }
+    Label& Label2(int k) { return *m_label2.at(std::size_t(k)); }
+    // Label4(0) right, (1) wrong, (2) the correctness rate, (3) the number of the word asked.
+    Label& Label4(int k) { return *m_label4.at(std::size_t(k)); }
+    Label Label9 { this };
+    FenPeiTiao FenPeiTiao1 { this };
+    CommandButton Command2 { this };
+    CommandButton Command5 { this };
+    // The clock, the pause before the next word, the pause before the end, the word spoken again.
+    Timer Timer1 { this, 1000 };
+    Timer Timer2 { this };
+    Timer Timer3 { this };
+    Timer Timer4 { this, 2000 };
+
+    Array2<QString, 3> DrillWords; // 0 Chinese, 1 English, 2 pinyin without dots
+    qint16 DrillWordCount = 0;
+    qint16 WordIndex = 0;
+    Array2<QString, 3> WordMeanings; // 1 the meaning, 2 its option slot
+    qint16 MeaningCount = 0;
+    qint16 RightCount = 0;
+    qint16 WrongCount = 0;
+    qint16 LastOption = 7;
+    float TimeStep = 0;
+    qint16 HoverOption = -1;
+    bool Answerable = false;
+    bool MayLeave = false;
+
+    // The word has been spoken to its end: it is spoken again 2 seconds later.
+    void Common05();
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+
+    void Command2_Click();
+    void Command5_Click();
+    void Label2_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Label2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+
+    // The tag of option k: the word for a right option, empty for a wrong one.
+    QString OptionTag(int k) const { return m_tags.at(std::size_t(k)); }
+
+private:
+    void setupControls();
+    void NextWord();
+    void RevealAnswer();
+    void endOfRun();
+    void clearAfterRun();
+    void setHover(int k);
+    void setOption(int k, const QString& text, const QString& tag);
+
+    std::vector<std::unique_ptr<Label>> m_label3;
+    std::vector<std::unique_ptr<Label>> m_label8;
+    std::vector<std::unique_ptr<Label>> m_label2;
+    std::vector<std::unique_ptr<Label>> m_label4;
+    std::array<QString, DrillOptionCount> m_tags;
+    Label m_rightCaption { this };
+    Label m_wrongCaption { this };
+    Label m_rateCaption { this };
+    Label m_percent { this };
+    Label m_numberCaption { this };
+    Label m_barCaption { this };
 };

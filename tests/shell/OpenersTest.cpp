@@ -51,6 +51,8 @@ double onPixels(float twips)
 
 QStringList split(const char* ops)
 {
+    if (!*ops)
+        return {};
     return QString::fromLatin1(ops).split(QLatin1Char(','));
 }
 
@@ -487,7 +489,7 @@ TEST_F(OpenersTest, ClosingATaskWindowBringsTheMenusBackWithItsFocusRule)
             "Expressions_Related" },
         { 1, 12, "Typing", "shared", "Hide Dictionary,Unload Expressions_Related,Show Begin,Show Begin1,Unload Typing",
             4, "Dictionary,Expressions_Related" },
-        { 2, 12, "Vocabulary", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Vocabulary", 4, "Dictionary" },
+        { 2, 12, "Vocabulary", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Vocabulary", 4, "" },
         { 3, 12, "Exercise3", "none", "Unload Result1,Hide Dictionary,Show Begin,Show Begin1,Unload Exercise3", 4,
             "Result1,Dictionary" },
         { 4, 12, "FindSentence", "own", "Hide Dictionary,Show Begin,Show Begin1,Unload FindSentence", 4, "Dictionary" },
@@ -550,6 +552,7 @@ TEST_F(OpenersTest, VocabularyDrillResetsItsSoundCodeAndMarksItselfOpen)
     open(2);
     EXPECT_TRUE(VocabularyDrillOpen);
     SoundCallbackCode = 15;
+    MsgBoxRecorder leave(vbCancel);
     Windows::Unload<Vocabulary>();
     EXPECT_FALSE(VocabularyDrillOpen);
     EXPECT_EQ(SoundCallbackCode, 0);

@@ -194,7 +194,8 @@ TEST_F(WindowLinksTest, AResetLeavesNoLinkToAnyWindow)
     for (const Kind& k : kinds())
         k.load();
     EXPECT_EQ(heldSlots(),
-        (QStringList { "shared player", "sentences bar", "chat bar", "list position", "queue end 1", "queue end 2" }));
+        (QStringList { "shared player", "sentences bar", "chat bar", "list position", "queue end 1", "queue end 2",
+            "queue end 3" }));
     Windows::Reset();
     EXPECT_EQ(Windows::LinkCount(), 0);
     EXPECT_EQ(heldSlots(), QStringList {});
