@@ -1,5 +1,6 @@
 #include "core/BuildInfo.h"
 #include "platform/Form.h"
+#include "platform/Services.h"
 #include "platform/Windows.h"
 #include "shell/StartOrNot.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
     substituteDesignFonts();
     // The task and tool windows are stacked by their outer heights before they are first shown.
     Form::LearnFrameMargins();
+    // For the tests that run the program on a machine whose fonts show Chinese: the start-up warning shows.
+    if (qEnvironmentVariableIsSet("TESSALY_FAIL_DISPLAY_CHECK"))
+        Platform().displayCheck = [] { return false; };
 
     Windows::Load<StartOrNot>();
     const int result = app.exec();

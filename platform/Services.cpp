@@ -44,7 +44,8 @@ PlatformServices realServices()
             clipboard->setText(text);
     };
     s.displayCheck = [] { return fontShowsChinese(); };
-    s.quit = [] { QCoreApplication::quit(); };
+    // Not quit(): it asks every window to close first, and a window whose unload is running ignores its close.
+    s.quit = [] { QCoreApplication::exit(0); };
     s.applicationFolder = [] { return QCoreApplication::applicationDirPath(); };
     return s;
 }
