@@ -11,7 +11,10 @@ namespace
 {
 
 constexpr double DesignWidth = 8670;
-constexpr double FullHeight = 8400;
+// The pictures stand at Top 2400; the tallest (step 2 and 3, 7275 twips) is shown whole above a margin as wide as
+// the one on the left of step 1.
+constexpr int PicturesTop = 2400;
+constexpr double FullHeight = PicturesTop + 7275 + 210;
 
 const char* const StepTexts[] = {
     "Step 1: Open Control Panel and then open Regional and Language Options",
@@ -244,13 +247,13 @@ void StartOrNot::setupControls()
     Option3.Move(2010, 2040, 885, 225);
     Option3.setBackColor(0xC0FFFF);
 
-    Image1.Move(210, 2400, 8220, 6435);
+    Image1.Move(210, PicturesTop, 8220, 6435);
     Image1.setPicture(StepPicture(1));
-    Image2.Move(1260, 2400, 6060, 7275);
+    Image2.Move(1260, PicturesTop, 6060, 7275);
     Image2.setPicture(StepPicture(2));
-    Image3.Move(1260, 2400, 6060, 7275);
+    Image3.Move(1260, PicturesTop, 6060, 7275);
     Image3.setPicture(StepPicture(3));
-    // The frame lies over the pictures that reach the window's lower edge.
+    // The frame lies over everything in the window.
     Shape1.raise();
 
     Command1.Click = [this] { Command1_Click(); };

@@ -44,9 +44,10 @@ TEST_F(StartOrNotTest, HowToChangeGrowsOnceAndShowsStepOne)
     StartOrNot& start = Windows::Load<StartOrNot>();
     QTest::mouseClick(&start.Command3, Qt::LeftButton);
 
-    EXPECT_DOUBLE_EQ(start.Height(), 8400);
-    EXPECT_DOUBLE_EQ(start.Top(), (11520 - 8400) / 2.0);
-    EXPECT_EQ(start.Shape1.Height(), 8400);
+    // Tall enough for the tallest picture (Top 2400, 7275 high) and a margin under it.
+    EXPECT_DOUBLE_EQ(start.Height(), 9885);
+    EXPECT_NEAR(start.Top(), (11520 - 9885) / 2.0, 7.5) << "centred, on a whole pixel";
+    EXPECT_EQ(start.Shape1.Height(), 9885);
     EXPECT_FALSE(start.Command3.isEnabled());
     EXPECT_TRUE(start.Image1.Visible());
     EXPECT_FALSE(start.Image2.Visible());
@@ -77,6 +78,30 @@ TEST_F(StartOrNotTest, EachStepShowsOnlyItsPictureAndText)
         EXPECT_EQ(start.Image2.Visible(), c.step == 2);
         EXPECT_EQ(start.Image3.Visible(), c.step == 3);
         EXPECT_EQ(start.Label4.Caption(), QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(StartOrNotTest, EachStepPictureIsShownWholeInsideTheWindow)
+{
+    Platform().displayCheck = [] { return false; };
+    StartOrNot& start = Windows::Load<StartOrNot>();
+    start.Command3_Click();
+    struct Case {
+        OptionButton* option;
+        Image* image;
+        QSize size;
+    } cases[] = {
+        { &start.Option1, &start.Image1, QSize(548, 429) },
+        { &start.Option2, &start.Image2, QSize(404, 485) },
+        { &start.Option3, &start.Image3, QSize(404, 485) },
+    };
+    for (const Case& c : cases) {
+        c.option->click();
+        ASSERT_TRUE(c.image->isVisible());
+        const QRect picture(c.image->mapTo(&start, QPoint(0, 0)), c.image->size());
+        EXPECT_EQ(picture.size(), c.size);
+        EXPECT_EQ(c.image->Picture().size(), c.size);
+        EXPECT_TRUE(start.rect().contains(picture)) << picture.bottom() << " below " << start.rect().bottom();
     }
 }
 
