@@ -71,6 +71,8 @@ int MsgBox(const QString& text, int style, const QString& title)
     QMessageBox box(QApplication::activeWindow());
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    // The learner can copy the text (an address, a file's path).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     const MsgBoxLayout layout = MsgBoxLayoutOf(style);
     box.setIcon(layout.icon);

@@ -1,7 +1,8 @@
 // The about box shows the version's revision, colours one link at a time while the mouse is on it, and opens the web
-// site and the mail link through the shell.
+// site and the mail link through the shell, or shows the address when no program opens it.
 #include "ShellFixture.h"
 
+#include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 
 #include "core/BuildInfo.h"
@@ -36,11 +37,13 @@ protected:
         ShellFixture::SetUp();
         Platform().openUrl = [this](const QUrl& url) {
             opened.append(url);
-            return false;
+            return opens;
         };
     }
 
     QList<QUrl> opened;
+    // Whether the fake shell finds a program for the address.
+    bool opens = true;
 };
 
 TEST_F(FrmAboutTest, LabelsStandAsDesigned)
@@ -121,6 +124,7 @@ TEST_F(FrmAboutTest, LinksOpenThroughTheShell)
 {
     frmAbout& a = Windows::Load<frmAbout>();
     a.Show();
+    MsgBoxRecorder boxes;
     QTest::mouseClick(&a.Label2(5), Qt::LeftButton);
     QTest::mouseClick(&a.Label2(6), Qt::LeftButton);
     // Plain labels and the heading open nothing.
@@ -130,6 +134,29 @@ TEST_F(FrmAboutTest, LinksOpenThroughTheShell)
     EXPECT_EQ(opened.at(0), QUrl(BuildInfo::WebSiteAddress));
     EXPECT_EQ(opened.at(1).scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(opened.at(1).toString(), QStringLiteral("mailto:") + BuildInfo::SupportMailboxes);
-    // A link the shell could not open leaves the panel as it was, without a message.
-    EXPECT_TRUE(a.Visible());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(FrmAboutTest, ALinkNoProgramOpensShowsItsAddress)
+{
+    opens = false;
+    frmAbout& a = Windows::Load<frmAbout>();
+    a.Show();
+    struct Case {
+        int link;
+        QString address;
+    } cases[] = { { 5, BuildInfo::WebSiteAddress }, { 6, BuildInfo::SupportMailboxes } };
+    for (const Case& c : cases) {
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(&a.Label2(c.link), Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.link;
+        EXPECT_TRUE(boxes.boxes.at(0).text.contains(c.address)) << boxes.boxes.at(0).text.toStdString();
+        EXPECT_EQ(boxes.boxes.at(0).style, 64);
+        EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Notice"));
+        // The panel stays as it was.
+        EXPECT_TRUE(a.Visible());
+        EXPECT_EQ(
+            a.Label2(c.link).Caption(), c.link == 5 ? QStringLiteral("Visit Morvane") : QStringLiteral("Contact us"));
+    }
+    EXPECT_EQ(opened.size(), 2);
 }
