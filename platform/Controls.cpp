@@ -629,6 +629,10 @@ Timer::Timer(QObject* parent, int interval, bool enabled)
     , m_interval(qMax(0, interval))
 {
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_firstPeriod) {
+            m_firstPeriod = false;
+            m_timer.start(m_interval);
+        }
         if (m_enabled && m_interval > 0 && onTimer)
             onTimer();
     });
@@ -640,6 +644,7 @@ void Timer::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
+    m_firstPeriod = false;
     apply();
 }
 
@@ -647,8 +652,21 @@ void Timer::setInterval(int milliseconds)
 {
     // As in the original toolkit, setting the interval starts the countdown again.
     m_interval = qMax(0, milliseconds);
+    m_firstPeriod = false;
     m_timer.stop();
     apply();
+}
+
+void Timer::EnableAfter(int firstPeriod)
+{
+    m_enabled = true;
+    m_timer.stop();
+    if (m_interval <= 0)
+        return;
+    // A coarse timer of a minute may come a second early, before the minute has turned.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_firstPeriod = true;
+    m_timer.start(qMax(0, firstPeriod));
 }
 
 void Timer::apply()

@@ -320,6 +320,9 @@ public:
     void setEnabled(bool enabled);
     int Interval() const { return m_interval; }
     void setInterval(int milliseconds);
+    // Switches the timer on with its first tick after firstPeriod milliseconds and the next
+    // ones every Interval, to the millisecond (a clock that turns with the minute).
+    void EnableAfter(int firstPeriod);
     // The Qt timer underneath, for tests that check it is running.
     const QTimer& timer() const { return m_timer; }
 
@@ -329,6 +332,8 @@ private:
     QTimer m_timer;
     bool m_enabled = false;
     int m_interval = 0;
+    // The first period of EnableAfter is running.
+    bool m_firstPeriod = false;
 };
 
 class ProgressBar : public VbControl<QProgressBar>

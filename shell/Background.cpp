@@ -144,7 +144,9 @@ void Background::Timer1_Timer()
     menu.SetFocus();
     Windows::Load<Zoom>();
     Timer5_Timer();
-    Timer5.setEnabled(true);
+    // The clock turns with the minute: its first period ends at the next whole minute.
+    const QTime now = Platform().now().time();
+    Timer5.EnableAfter(60000 - (now.second() * 1000 + now.msec()));
     Label5.setVisible(true);
     Label6.setVisible(true);
     Label10.setVisible(true);

@@ -85,4 +85,27 @@ TEST(Timer, EnablingARunningTimerAgainDoesNotRestartIt)
     EXPECT_TRUE(timer.timer().isActive());
 }
 
+TEST(Timer, AFirstPeriodOfItsOwnIsFollowedByTheInterval)
+{
+    Timer timer(nullptr, 60000, false);
+    int ticks = 0;
+    timer.onTimer = [&] { ++ticks; };
+    timer.EnableAfter(20);
+    EXPECT_TRUE(timer.Enabled());
+    ASSERT_TRUE(timer.timer().isActive());
+    EXPECT_LE(timer.timer().remainingTime(), 20);
+    EXPECT_EQ(timer.timer().timerType(), Qt::PreciseTimer);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
+    ASSERT_TRUE(timer.timer().isActive());
+    EXPECT_EQ(timer.timer().interval(), 60000);
+    EXPECT_GT(timer.timer().remainingTime(), 50000);
+
+    // Switched off and on again, the timer keeps its plain interval.
+    timer.EnableAfter(20);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    EXPECT_EQ(timer.timer().interval(), 60000);
+    EXPECT_EQ(ticks, 1);
+}
+
 } // namespace

@@ -6,6 +6,9 @@
 #include "core/Sound.h"
 #include "platform/Windows.h"
 #include "shell/Background.h"
+#include "shell/StartOrNot.h"
+
+#include <QTimer>
 
 using ClockTest = ShellFixture;
 
@@ -29,6 +32,15 @@ TEST_F(ClockTest, ClockLinesAcrossMiddayAndMidnight)
             "Beijing Time  北京时间：Friday  星期五  下午 12:00 PM" },
         { QDateTime(QDate(2024, 1, 5), QTime(0, 0)), 0, "Local Time  本地时间：Friday  星期五  上午 12:00 AM",
             "Beijing Time  北京时间：Friday  星期五  上午 12:00 AM" },
+        // Midnight in Beijing and the minute before it; local midnight and the minute before it in Beijing.
+        { QDateTime(QDate(2024, 1, 3), QTime(16, 0)), 480, "Local Time  本地时间：Wednsday  星期三  下午 04:00 PM",
+            "Beijing Time  北京时间：Thursday  星期四  上午 12:00 AM" },
+        { QDateTime(QDate(2024, 1, 3), QTime(15, 59)), 480, "Local Time  本地时间：Wednsday  星期三  下午 03:59 PM",
+            "Beijing Time  北京时间：Wednsday  星期三  下午 11:59 PM" },
+        { QDateTime(QDate(2024, 1, 4), QTime(0, 0)), 0, "Local Time  本地时间：Thursday  星期四  上午 12:00 AM",
+            "Beijing Time  北京时间：Thursday  星期四  上午 12:00 AM" },
+        { QDateTime(QDate(2024, 1, 4), QTime(0, 0)), -1, "Local Time  本地时间：Thursday  星期四  上午 12:00 AM",
+            "Beijing Time  北京时间：Wednsday  星期三  下午 11:59 PM" },
     };
     for (const Case& c : cases) {
         const auto [local, beijing] = Background::ClockLines(c.local, c.ahead);
@@ -46,6 +58,32 @@ TEST_F(ClockTest, ClockTickWritesBothLinesFromTheClock)
     b.Timer5_Timer();
     EXPECT_EQ(b.Label6.Caption(), QStringLiteral("Local Time  本地时间：Wednsday  星期三  下午 11:30 PM"));
     EXPECT_EQ(b.Label5.Caption(), QStringLiteral("Beijing Time  北京时间：Thursday  星期四  上午 07:30 AM"));
+}
+
+TEST_F(ClockTest, ClockTurnsWithTheMinute)
+{
+    // Started at 12:00:59, the clock's first period ends a second later, at 12:01; the next ones last a minute.
+    QDateTime now(QDate(2024, 1, 3), QTime(12, 0, 59));
+    Platform().now = [&now] { return now; };
+    Windows::Load<StartOrNot>();
+    Background& b = *Windows::Loaded<Background>();
+    b.Timer1_Timer();
+    EXPECT_TRUE(b.Label6.Caption().endsWith(QStringLiteral("下午 12:00 PM")));
+    EXPECT_TRUE(b.Timer5.Enabled());
+    EXPECT_EQ(b.Timer5.Interval(), 60000);
+    const QTimer& clock = b.Timer5.timer();
+    ASSERT_TRUE(clock.isActive());
+    EXPECT_GT(clock.remainingTime(), 0);
+    EXPECT_LE(clock.remainingTime(), 1000);
+
+    now = QDateTime(QDate(2024, 1, 3), QTime(12, 1));
+    // The tick arrives through the timer's own wiring.
+    ASSERT_TRUE(QMetaObject::invokeMethod(const_cast<QTimer*>(&clock), "timeout"));
+    EXPECT_TRUE(b.Label6.Caption().endsWith(QStringLiteral("下午 12:01 PM")));
+    EXPECT_TRUE(b.Label5.Caption().endsWith(QStringLiteral("下午 12:01 PM")));
+    ASSERT_TRUE(clock.isActive());
+    EXPECT_EQ(clock.interval(), 60000);
+    EXPECT_GT(clock.remainingTime(), 50000);
 }
 
 class DotTest : public ShellFixture
