@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
+#include "platform/FileFault.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -48,7 +49,7 @@ void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines)
         return;
     }
     QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (FileFaultFor(resolved, FileAccess::Read) || !file.open(QIODevice::ReadOnly)) {
         reportCorrupted(path);
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/RecordFile.h"
 
+#include "platform/FileFault.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -10,8 +11,9 @@
 QList<qint16> ReadRecordFields(const QString& path, int count)
 {
     QByteArray bytes;
-    QFile file(ResolvePath(path));
-    if (file.open(QIODevice::ReadOnly))
+    const QString resolved = ResolvePath(path);
+    QFile file(resolved);
+    if (!FileFaultFor(resolved, FileAccess::Read) && file.open(QIODevice::ReadOnly))
         bytes = file.read(qint64(count) * 2);
     bytes.append(QByteArray(count * 2 - bytes.size(), '\0'));
 
@@ -30,7 +32,7 @@ bool WriteRecordFields(const QString& path, const QList<qint16>& fields)
     QByteArray bytes;
     if (QFileInfo::exists(resolved)) {
         QFile existing(resolved);
-        if (!existing.open(QIODevice::ReadOnly))
+        if (FileFaultFor(resolved, FileAccess::Read) || !existing.open(QIODevice::ReadOnly))
             return false;
         bytes = existing.readAll();
         if (existing.error() != QFileDevice::NoError)
@@ -42,7 +44,7 @@ bool WriteRecordFields(const QString& path, const QList<qint16>& fields)
         qToLittleEndian<qint16>(fields.at(i), bytes.data() + 2 * i);
 
     QSaveFile file(resolved);
-    if (!file.open(QIODevice::WriteOnly))
+    if (FileFaultFor(resolved, FileAccess::Write) || !file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -2,6 +2,7 @@
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
+#include "platform/FileFault.h"
 #include "platform/Random.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QtEndian>
 #include <random>
-#include <unistd.h>
 
 namespace
 {
@@ -274,17 +274,16 @@ TEST_F(DataFileTest, AFolderInPlaceOfTheFileShowsOneWarning)
 
 TEST_F(DataFileTest, AFileWithoutReadPermissionShowsOneWarning)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads a file without read permission";
     writeFile(QStringLiteral("Vocabulary/ci1.zem"), plain("secret"));
     const QString file = path(QStringLiteral("Vocabulary/ci1.zem"));
-    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::Permissions()));
+    // The open fails as it does for a file without read permission.
+    SetFileFault([file](const QString& at, FileAccess access) { return at == file && access == FileAccess::Read; });
     MsgBoxRecorder boxes;
     EXPECT_TRUE(read(QStringLiteral("Vocabulary/ci1.zem"), "VO").isEmpty());
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "The file " + AppFolder + "Vocabulary/ci1.zem is corrupted!");
     EXPECT_EQ(boxes.boxes[0].style, 48);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readFile(QStringLiteral("Vocabulary/ci1.zem")), plain("secret"));
 }
 
 TEST_F(DataFileTest, RandomBytesNeverCrashNorChangeAnyFile)

@@ -2,12 +2,12 @@
 // and is written atomically; a failed write warns and keeps the progress in memory.
 #include "core/Progress.h"
 #include "core/Module1.h"
+#include "platform/FileFault.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 
 #include <QFile>
 #include <QStringList>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -78,6 +78,8 @@ TEST_F(ProgressTest, AdvancingWritesTheRecord)
     const QByteArray tail = QByteArray::fromHex("AABBCC");
     const std::vector<Case> cases = {
         { record(12, 3), 12, 3, 12, 4, QByteArray::fromHex("0C000400") },
+        // Task 6 leads to the questions of the same lesson, task 7 to the next lesson.
+        { record(12, 6), 12, 6, 12, 7, QByteArray::fromHex("0C000700") },
         { record(12, 7), 12, 7, 13, 1, QByteArray::fromHex("0D000100") },
         { record(1, 1) + tail, 1, 1, 1, 2, record(1, 2) + tail },
         { QByteArray(), 1, 1, 1, 2, record(1, 2) },
@@ -181,34 +183,31 @@ TEST_F(ProgressTest, AFailedWriteWarnsAndKeepsTheProgress)
 
 TEST_F(ProgressTest, AReadOnlyFileOrFolderIsNotOverwritten)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-
     writeFile("Study.zem", record(4, 2));
-    QFile::setPermissions(path("Study.zem"), QFileDevice::ReadOwner);
     ProgressLesson = 4;
     ProgressTask = 2;
-    {
+    // The writes fail as they do for a read-only file, then for a read-only folder.
+    const QString file = path("Study.zem");
+    const QString folder = m_dir.path() + '/';
+    const std::vector<FileFaultRule> faults = {
+        [file](const QString& at, FileAccess access) { return at == file && access == FileAccess::Write; },
+        [folder](const QString& at, FileAccess access) { return at.startsWith(folder) && access == FileAccess::Write; },
+    };
+    qint16 task = 2;
+    for (const FileFaultRule& fault : faults) {
+        SetFileFault(fault);
         MsgBoxRecorder recorder;
         AdvanceProgress();
         ASSERT_EQ(recorder.boxes.size(), 1);
         EXPECT_EQ(recorder.boxes[0].title, "Warning");
         EXPECT_TRUE(recorder.boxes[0].text.contains("Study.zem"));
+        EXPECT_EQ(ProgressTask, ++task);
+        EXPECT_EQ(readFile("Study.zem"), record(4, 2));
+        EXPECT_EQ(allFiles(), QStringList { "Study.zem" });
     }
-    EXPECT_EQ(ProgressTask, 3);
-    EXPECT_EQ(readFile("Study.zem"), record(4, 2));
-
-    QFile::setPermissions(path("Study.zem"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QFileDevice::Permissions folder = QFile::permissions(m_dir.path());
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    {
-        MsgBoxRecorder recorder;
-        AdvanceProgress();
-        EXPECT_EQ(recorder.boxes.size(), 1);
-    }
-    QFile::setPermissions(m_dir.path(), folder);
-    EXPECT_EQ(ProgressTask, 4);
-    EXPECT_EQ(readFile("Study.zem"), record(4, 2));
+    SetFileFault({});
+    AdvanceProgress();
+    EXPECT_EQ(readFile("Study.zem"), record(4, 5));
 }
 
 TEST_F(ProgressTest, ATaskCountsOnlyOnTheFrontier)

@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
+#include "platform/FileFault.h"
 #include "platform/Journal.h"
 #include "platform/Windows.h"
 #include "shell/Background.h"
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QtEndian>
-#include <unistd.h>
 
 namespace
 {
@@ -457,15 +457,16 @@ TEST_F(SettingTest, ProgramFolderThatCannotBeWrittenGivesDefaultsAndWarnings)
 
 TEST_F(SettingTest, ReadOnlyProgramFolderWarns)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
     writeFile(settingsFile, record({ 0, 1, 2, 3, 4, 5 }));
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Writes into the program folder fail as they do in a read-only folder.
+    const QString folder = m_dir.path() + QLatin1Char('/');
+    SetFileFault([folder](const QString& at, FileAccess access) {
+        return at.startsWith(folder) && access == FileAccess::Write;
+    });
     MsgBoxRecorder boxes;
     Setting& s = shownPanel();
     s.Text3.setText(QStringLiteral("81"));
     s.Command1.click();
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Warning"));
     EXPECT_EQ(readFile(settingsFile), record({ 0, 1, 2, 3, 4, 5 }));

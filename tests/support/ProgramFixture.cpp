@@ -1,6 +1,7 @@
 #include "support/ProgramFixture.h"
 
 #include "core/Module1.h"
+#include "platform/FileFault.h"
 #include "platform/Journal.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -19,6 +20,7 @@ void ProgramFixture::SetUp()
     ResetPlatformServices();
     SetRandomSource({});
     StopJournal();
+    SetFileFault({});
     AppFolder = m_dir.path() + QLatin1Char('/');
 }
 
@@ -29,6 +31,7 @@ void ProgramFixture::TearDown()
     ResetPlatformServices();
     SetRandomSource({});
     StopJournal();
+    SetFileFault({});
     ResetProgramState();
 }
 
