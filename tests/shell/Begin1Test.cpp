@@ -200,6 +200,11 @@ TEST_F(Begin1Test, TextFilesOfBothKindsOfLesson)
         { 90, { QStringLiteral("x"), QStringLiteral("T"), QStringLiteral("A"), QString(), QStringLiteral("B") }, "T",
             { QStringLiteral("A"), QStringLiteral("B") } },
         { 91, { QStringLiteral("x"), QString(), QStringLiteral("A") }, "", { QStringLiteral("A") } },
+        // The last text lesson and the first listening lesson.
+        { 80, { QStringLiteral("x"), QStringLiteral("T"), QStringLiteral("A") }, "T",
+            { QStringLiteral("T"), QStringLiteral("A") } },
+        { 81, { QStringLiteral("x"), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("B") }, "T",
+            { QStringLiteral("A"), QStringLiteral("B") } },
         // A file with lines but no title.
         { 7, { QStringLiteral("x") }, "", {} },
         { 92, { QStringLiteral("x") }, "", {} },

@@ -313,20 +313,25 @@ TEST_F(LoadDataTest, WordFilesGiveCompleteRecordsTrimmedOfBlanksOnly)
 
 TEST_F(LoadDataTest, ExampleSentencesSkipTheHeaderLines)
 {
+    // Lessons 1-80 skip line 1, lessons 81-140 lines 1 and 2 (the title).
     writeText(5, { QStringLiteral("only line") });
     writeText(6, { QStringLiteral("x"), QStringLiteral("T"), QStringLiteral("a"), QString() });
+    writeText(80, { QStringLiteral("x"), QStringLiteral("T80"), QStringLiteral("b") });
+    writeText(81, { QStringLiteral("x"), QStringLiteral("Title81"), QStringLiteral("c") });
     writeText(85, { QStringLiteral("x"), QStringLiteral("Title") });
     writeText(90, { QStringLiteral("x"), QStringLiteral("Title"), QStringLiteral(" 早上好。 ") });
     LoadData window;
     window.LoadVocabulary();
     // Lesson 6's text ends with a line break, so it has no empty fourth line.
-    ASSERT_EQ(ExampleSentenceCount, 3);
-    EXPECT_EQ(ExampleSentences(1), QStringLiteral("T"));
-    EXPECT_EQ(ExampleSentences(2), QStringLiteral("a"));
-    EXPECT_EQ(ExampleSentences(3), QStringLiteral("早上好。"));
-    EXPECT_EQ(ExampleSentenceLesson(1), 6);
-    EXPECT_EQ(ExampleSentenceLesson(3), 90);
-    EXPECT_EQ(window.ProgressBar3->Value(), 4);
+    const QStringList sentences = { QStringLiteral("T"), QStringLiteral("a"), QStringLiteral("T80"),
+        QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("早上好。") };
+    const QList<qint16> lessons = { 6, 6, 80, 80, 81, 90 };
+    ASSERT_EQ(ExampleSentenceCount, sentences.size());
+    for (int i = 1; i <= ExampleSentenceCount; ++i) {
+        EXPECT_EQ(ExampleSentences(i), sentences.at(i - 1)) << i;
+        EXPECT_EQ(ExampleSentenceLesson(i), lessons.at(i - 1)) << i;
+    }
+    EXPECT_EQ(window.ProgressBar3->Value(), 6);
 }
 
 TEST_F(LoadDataTest, EmptyLineInsideATextIsAnEmptySentence)
