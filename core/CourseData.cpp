@@ -22,12 +22,6 @@ QString lessonFile(int lesson, const QString& name)
     return AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QLatin1Char('/') + name;
 }
 
-void emptyFileLines()
-{
-    FileLines.clear();
-    FileLineCount = 0;
-}
-
 void step(ProgressBar& bar)
 {
     bar.setValue(bar.Value() + 1);
@@ -44,11 +38,11 @@ template <class Table> void reserveFor(Table& table, int& room, int used, int mo
     table.reserve(room);
 }
 
-// Appends the word records of the file just read (lines 3r-2, 3r-1, 3r) to the
-// vocabulary; the count stops at 32,767.
-void appendWordRecords(qint16& n, int& room, qint16 kind, qint16 number)
+// Appends the word records of a file's lines (3r-2, 3r-1, 3r) to the vocabulary; the
+// count stops at 32,767.
+void appendWordRecords(const Array1<QString>& lines, qint16& n, int& room, qint16 kind, qint16 number)
 {
-    const int records = FileLineCount / 3;
+    const int records = lines.size() / 3;
     if (room < n + records) {
         reserveFor(VocabWords, room, n, records);
         VocabPinyin.reserve(room);
@@ -56,12 +50,12 @@ void appendWordRecords(qint16& n, int& room, qint16 kind, qint16 number)
     }
     for (int r = 1; r <= records && !CountIsFull(n); ++r) {
         ++n;
-        const QString meaning = TrimBlanks(FileLines(3 * r));
+        const QString meaning = TrimBlanks(lines(3 * r));
         QString english;
         english.reserve(meaning.size() + 2);
         english.append(QLatin1Char(' ')).append(meaning).append(QLatin1Char(' '));
-        VocabWords.appendEntry({ TrimBlanks(FileLines(3 * r - 1)), english });
-        VocabPinyin.append(TrimBlanks(FileLines(3 * r - 2)));
+        VocabWords.appendEntry({ TrimBlanks(lines(3 * r - 1)), english });
+        VocabPinyin.append(TrimBlanks(lines(3 * r - 2)));
         VocabSource.appendEntry({ kind, number });
     }
 }
@@ -137,12 +131,11 @@ void LoadTitles(const LoadingBars& bars)
             QStringLiteral("Warning"));
         return;
     }
-    ReadDataFile(path, QStringLiteral("RT"), 0);
+    Array1<QString> lines = ReadDataFileLines(path, QStringLiteral("RT"), 0);
     // Lines after the 140th have no lesson and are left out.
-    const int lines = qMin(int(FileLineCount), LessonCount);
-    for (int i = 1; i <= lines; ++i)
-        LessonTitles(i) = std::move(FileLines(i));
-    emptyFileLines();
+    const int titles = qMin(lines.size(), LessonCount);
+    for (int i = 1; i <= titles; ++i)
+        LessonTitles(i) = std::move(lines(i));
 }
 
 void LoadVocabulary(const LoadingBars& bars)
@@ -157,9 +150,7 @@ void LoadVocabulary(const LoadingBars& bars)
         const QString path = lessonFile(lesson, QStringLiteral("icwp.zem"));
         if (!FileExists(path))
             continue;
-        ReadDataFile(path, QStringLiteral("RW"), 0);
-        appendWordRecords(n, room, 1, qint16(lesson));
-        emptyFileLines();
+        appendWordRecords(ReadDataFileLines(path, QStringLiteral("RW"), 0), n, room, 1, qint16(lesson));
         step(bars.vocabulary);
     }
     LessonVocabCount = n;
@@ -169,9 +160,7 @@ void LoadVocabulary(const LoadingBars& bars)
             = AppFolder + QStringLiteral("Vocabulary/ci") + QString::number(file) + QStringLiteral(".zem");
         if (!FileExists(path))
             continue;
-        ReadDataFile(path, QStringLiteral("VO"), 0);
-        appendWordRecords(n, room, 2, qint16(file));
-        emptyFileLines();
+        appendWordRecords(ReadDataFileLines(path, QStringLiteral("VO"), 0), n, room, 2, qint16(file));
         step(bars.vocabulary);
     }
 
@@ -189,21 +178,20 @@ void LoadVocabulary(const LoadingBars& bars)
         const QString path = lessonFile(lesson, QStringLiteral("lifr.zem"));
         if (!FileExists(path))
             continue;
-        ReadDataFile(path, QStringLiteral("RT"), 0);
+        const Array1<QString> lines = ReadDataFileLines(path, QStringLiteral("RT"), 0);
         const int first = lesson <= 80 ? 2 : 3;
-        if (FileLineCount >= first) {
-            const int more = FileLineCount - first + 1;
+        if (lines.size() >= first) {
+            const int more = lines.size() - first + 1;
             if (sentenceRoom < ExampleSentenceCount + more) {
                 reserveFor(ExampleSentences, sentenceRoom, ExampleSentenceCount, more);
                 ExampleSentenceLesson.reserve(sentenceRoom);
             }
         }
-        for (int j = first; j <= FileLineCount && !CountIsFull(ExampleSentenceCount); ++j) {
+        for (int j = first; j <= lines.size() && !CountIsFull(ExampleSentenceCount); ++j) {
             ++ExampleSentenceCount;
-            ExampleSentences.append(TrimBlanks(FileLines(j)));
+            ExampleSentences.append(TrimBlanks(lines(j)));
             ExampleSentenceLesson.append(qint16(lesson));
         }
-        emptyFileLines();
         step(bars.sentences);
     }
 }

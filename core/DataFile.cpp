@@ -37,8 +37,13 @@ bool fitsInt16(int sum)
 
 void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines)
 {
-    FileLines.clear();
-    FileLineCount = 0;
+    ClearTable(FileLines, FileLineCount);
+    SetTable(FileLines, FileLineCount, ReadDataFileLines(path, tag, maxLines));
+}
+
+Array1<QString> ReadDataFileLines(const QString& path, const QString& tag, qint16 maxLines)
+{
+    Array1<QString> lines;
 
     // Course files are never created: a missing file only counts as empty when its folder exists.
     const QString resolved = ResolvePath(path);
@@ -46,19 +51,19 @@ void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines)
     if (!info.exists() && !info.isSymLink()) {
         if (!FolderExists(info.path()))
             reportCorrupted(path);
-        return;
+        return lines;
     }
     QFile file(resolved);
     if (FileFaultFor(resolved, FileAccess::Read) || !file.open(QIODevice::ReadOnly)) {
         reportCorrupted(path);
-        return;
+        return lines;
     }
     const QByteArray bytes = file.readAll(); // a failed read keeps what was read
     file.close();
 
     const qsizetype records = bytes.size() / RecordSize;
     if (records == 0)
-        return;
+        return lines;
 
     const SubstitutionTable table = TableForTag(tag);
     const qint16 lastLine = maxLines > 0 ? maxLines : MaxCount;
@@ -90,11 +95,10 @@ void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines)
             break;
         }
         case 10:
-            FileLines.append(pending);
-            ++FileLineCount;
+            lines.append(pending);
             pending.clear();
-            if (FileLineCount >= lastLine)
-                return;
+            if (lines.size() >= lastLine)
+                return lines;
             break;
         case 13:
             break;
@@ -105,8 +109,7 @@ void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines)
         previousResult = result;
     }
 
-    if (!pending.isEmpty()) {
-        FileLines.append(pending);
-        ++FileLineCount;
-    }
+    if (!pending.isEmpty())
+        lines.append(pending);
+    return lines;
 }

@@ -3,6 +3,8 @@
 // The reader of the enciphered course files (".zem"): 6-byte records of three
 // little-endian 16-bit integers (Flag, PartA, PartB), one record per character.
 
+#include "core/Arrays.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,3 +13,6 @@
 // gives no lines and no message; a missing folder or a file that cannot be opened gives
 // the "Warning" box once. At most 32,767 lines are kept.
 void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines);
+
+// The same lines as a return value; FileLines and FileLineCount are left as they are.
+Array1<QString> ReadDataFileLines(const QString& path, const QString& tag, qint16 maxLines);

@@ -7,6 +7,7 @@
 #include "core/Arrays.h"
 
 #include <QString>
+#include <utility>
 
 // A reading of a character in the character index.
 struct CharReading {
@@ -51,63 +52,146 @@ enum ActivityCode : qint16 {
     ActivityWriting = 17,
 };
 
+// The program-wide variables, grouped in one record whose members hold their start
+// values; each variable keeps its own name, bound to its member below.
+struct ProgramState {
+    // Activity and progress.
+    qint16 CurrentTask = 0;
+    qint16 OpenLesson = 0;
+    qint16 ProgressLesson = 0;
+    qint16 ProgressTask = 0;
+
+    // Course tables, filled once at start by the loading window.
+    Array1<QString> LessonTitles;
+    Array2<QString, 2> VocabWords; // 0: Chinese, 1: " English "
+    Array2<qint16, 2> VocabSource; // 0: kind (1 lesson, 2 additional file), 1: lesson or file number
+    Array1<QString> VocabPinyin;
+    qint16 VocabCount = 0;
+    qint16 VocabPinyinCount = 0;
+    qint16 LessonVocabCount = 0;
+    Array1<QString> ExampleSentences;
+    Array1<qint16> ExampleSentenceLesson;
+    qint16 ExampleSentenceCount = 0;
+    Array1<CharacterEntry> CharacterIndex;
+    qint16 CharacterCount = 0;
+
+    // The lesson open in the lesson chooser.
+    Array2<QString, 3> WordTable; // 0: Chinese, 1: English, 2: pinyin
+    qint16 WordCount = 0;
+    Array1<QString> TextLines;
+    qint16 TextLineCount = 0;
+    QString TextTitle;
+
+    // Output of the data-file reader, valid until its caller has copied it.
+    Array1<QString> FileLines;
+    qint16 FileLineCount = 0;
+
+    // The shared sound player.
+    Array2<QString, 2> PlayQueue; // 0: tone digit, 1: sound name (the numbers tool keeps its codes in field 1)
+    qint16 PlayQueueCount = 0;
+    qint16 PlayQueuePos = 0;
+    QString PlayingTone;
+    qint16 SoundCallbackCode = 0;
+
+    // Spoken sentences, loaded on first use.
+    Array1<SpokenSentence> SpokenSentences;
+    qint16 SpokenCount = 0;
+    qint16 SpokenCategorisedCount = 0;
+    bool SpokenLoaded = false;
+
+    // The program folder (with a trailing "/") and the output of SplitSyllables.
+    QString AppFolder;
+    Array1<QString> SyllableTokens;
+
+    // Values held for windows of other parts of the program.
+    qint16 BlankCount = 0;
+    Array1<BlankEntry> Blanks; // entries 1 to BlankCount
+    qint16 ChatMessageCount = 0;
+    QString ChartLetter;
+    qint16 ChartCount = 0;
+    Array1<QString> SyllableTable;
+    bool HideExamples = false;
+    bool VocabularyDrillOpen = false;
+};
+
+inline ProgramState programState;
+
 // Activity and progress.
-extern qint16 CurrentTask;
-extern qint16 OpenLesson;
-extern qint16 ProgressLesson;
-extern qint16 ProgressTask;
+inline qint16& CurrentTask = programState.CurrentTask;
+inline qint16& OpenLesson = programState.OpenLesson;
+inline qint16& ProgressLesson = programState.ProgressLesson;
+inline qint16& ProgressTask = programState.ProgressTask;
 
 // Course tables, filled once at start by the loading window.
-extern Array1<QString> LessonTitles;
-extern Array2<QString, 2> VocabWords; // 0: Chinese, 1: " English "
-extern Array2<qint16, 2> VocabSource; // 0: kind (1 lesson, 2 additional file), 1: lesson or file number
-extern Array1<QString> VocabPinyin;
-extern qint16 VocabCount;
-extern qint16 VocabPinyinCount;
-extern qint16 LessonVocabCount;
-extern Array1<QString> ExampleSentences;
-extern Array1<qint16> ExampleSentenceLesson;
-extern qint16 ExampleSentenceCount;
-extern Array1<CharacterEntry> CharacterIndex;
-extern qint16 CharacterCount;
+inline Array1<QString>& LessonTitles = programState.LessonTitles;
+inline Array2<QString, 2>& VocabWords = programState.VocabWords;
+inline Array2<qint16, 2>& VocabSource = programState.VocabSource;
+inline Array1<QString>& VocabPinyin = programState.VocabPinyin;
+inline qint16& VocabCount = programState.VocabCount;
+inline qint16& VocabPinyinCount = programState.VocabPinyinCount;
+inline qint16& LessonVocabCount = programState.LessonVocabCount;
+inline Array1<QString>& ExampleSentences = programState.ExampleSentences;
+inline Array1<qint16>& ExampleSentenceLesson = programState.ExampleSentenceLesson;
+inline qint16& ExampleSentenceCount = programState.ExampleSentenceCount;
+inline Array1<CharacterEntry>& CharacterIndex = programState.CharacterIndex;
+inline qint16& CharacterCount = programState.CharacterCount;
 
 // The lesson open in the lesson chooser.
-extern Array2<QString, 3> WordTable; // 0: Chinese, 1: English, 2: pinyin
-extern qint16 WordCount;
-extern Array1<QString> TextLines;
-extern qint16 TextLineCount;
-extern QString TextTitle;
+inline Array2<QString, 3>& WordTable = programState.WordTable;
+inline qint16& WordCount = programState.WordCount;
+inline Array1<QString>& TextLines = programState.TextLines;
+inline qint16& TextLineCount = programState.TextLineCount;
+inline QString& TextTitle = programState.TextTitle;
 
 // Output of the data-file reader, valid until its caller has copied it.
-extern Array1<QString> FileLines;
-extern qint16 FileLineCount;
+inline Array1<QString>& FileLines = programState.FileLines;
+inline qint16& FileLineCount = programState.FileLineCount;
 
 // The shared sound player.
-extern Array2<QString, 2> PlayQueue; // 0: tone digit, 1: sound name (the numbers tool keeps its codes in field 1)
-extern qint16 PlayQueueCount;
-extern qint16 PlayQueuePos;
-extern QString PlayingTone;
-extern qint16 SoundCallbackCode;
+inline Array2<QString, 2>& PlayQueue = programState.PlayQueue;
+inline qint16& PlayQueueCount = programState.PlayQueueCount;
+inline qint16& PlayQueuePos = programState.PlayQueuePos;
+inline QString& PlayingTone = programState.PlayingTone;
+inline qint16& SoundCallbackCode = programState.SoundCallbackCode;
 
 // Spoken sentences, loaded on first use.
-extern Array1<SpokenSentence> SpokenSentences;
-extern qint16 SpokenCount;
-extern qint16 SpokenCategorisedCount;
-extern bool SpokenLoaded;
+inline Array1<SpokenSentence>& SpokenSentences = programState.SpokenSentences;
+inline qint16& SpokenCount = programState.SpokenCount;
+inline qint16& SpokenCategorisedCount = programState.SpokenCategorisedCount;
+inline bool& SpokenLoaded = programState.SpokenLoaded;
 
 // The program folder (with a trailing "/") and the output of SplitSyllables.
-extern QString AppFolder;
-extern Array1<QString> SyllableTokens;
+inline QString& AppFolder = programState.AppFolder;
+inline Array1<QString>& SyllableTokens = programState.SyllableTokens;
 
 // Values held for windows of other parts of the program.
-extern qint16 BlankCount;
-extern Array1<BlankEntry> Blanks; // entries 1 to BlankCount
-extern qint16 ChatMessageCount;
-extern QString ChartLetter;
-extern qint16 ChartCount;
-extern Array1<QString> SyllableTable;
-extern bool HideExamples;
-extern bool VocabularyDrillOpen;
+inline qint16& BlankCount = programState.BlankCount;
+inline Array1<BlankEntry>& Blanks = programState.Blanks;
+inline qint16& ChatMessageCount = programState.ChatMessageCount;
+inline QString& ChartLetter = programState.ChartLetter;
+inline qint16& ChartCount = programState.ChartCount;
+inline Array1<QString>& SyllableTable = programState.SyllableTable;
+inline bool& HideExamples = programState.HideExamples;
+inline bool& VocabularyDrillOpen = programState.VocabularyDrillOpen;
 
 // Puts every variable back to its value at program start (tests).
 void ResetProgramState();
+
+// A table and its count, set together: the count follows the entries (at most 32,767).
+template <class T> void SetTable(Array1<T>& table, qint16& count, Array1<T> entries)
+{
+    count = qint16(qMin(entries.size(), int(MaxCount)));
+    table = std::move(entries);
+}
+
+template <class T, int Fields> void SetTable(Array2<T, Fields>& table, qint16& count, Array2<T, Fields> entries)
+{
+    count = qint16(qMin(entries.entries(), int(MaxCount)));
+    table = std::move(entries);
+}
+
+template <class Table> void ClearTable(Table& table, qint16& count)
+{
+    table.clear();
+    count = 0;
+}

@@ -127,8 +127,7 @@ void QueueSyllables(const QString& s)
     if (s.isEmpty())
         return;
     PlayQueuePos = 0;
-    PlayQueueCount = 0;
-    PlayQueue.clear();
+    ClearTable(PlayQueue, PlayQueueCount);
 
     // A digit closes the syllable written before it; text after the last digit is dropped.
     QString pending;

@@ -46,21 +46,19 @@ void showProgress(int s, int steps)
 // Appends the sentences of one file (three lines each) with their category.
 void readSentences(const QString& path, qint16 category)
 {
-    ReadDataFile(path, QStringLiteral("SP"), 0);
-    const int sentences = FileLineCount / 3;
+    const Array1<QString> lines = ReadDataFileLines(path, QStringLiteral("SP"), 0);
+    const int sentences = lines.size() / 3;
     for (int r = 1; r <= sentences && !CountIsFull(SpokenCount); ++r) {
         SpokenSentence sentence;
-        sentence.Pinyin = TrimBlanks(FileLines(3 * r - 2));
-        sentence.Chinese = TrimBlanks(FileLines(3 * r - 1));
-        sentence.English = TrimBlanks(FileLines(3 * r));
+        sentence.Pinyin = TrimBlanks(lines(3 * r - 2));
+        sentence.Chinese = TrimBlanks(lines(3 * r - 1));
+        sentence.English = TrimBlanks(lines(3 * r));
         sentence.Category = category;
         SpokenSentences.append(sentence);
         ++SpokenCount;
         if (category > 0)
             ++SpokenCategorisedCount;
     }
-    FileLines.clear();
-    FileLineCount = 0;
 }
 
 } // namespace

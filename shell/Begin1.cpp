@@ -46,12 +46,6 @@ const char* const TaskCaptions[7] = {
 constexpr int TaskLabelTops[7] = { 1710, 2040, 2370, 2700, 3030, 3360, 3690 };
 constexpr int TaskButtonTops[7] = { 1680, 2010, 2340, 2670, 3000, 3330, 3690 };
 
-void emptyFileLines()
-{
-    FileLines.clear();
-    FileLineCount = 0;
-}
-
 } // namespace
 
 Begin1::Begin1()
@@ -180,43 +174,38 @@ void Begin1::Common07()
 
 void Begin1::LoadLesson()
 {
-    WordTable.clear();
-    TextLines.clear();
+    ClearTable(WordTable, WordCount);
+    ClearTable(TextLines, TextLineCount);
     const QString folder
         = AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(OpenLesson) + QLatin1Char('/');
 
     // Three lines a word: pinyin, Chinese, English; a trailing incomplete word is ignored.
-    ReadDataFile(folder + QStringLiteral("icwp.zem"), QStringLiteral("RW"), 0);
-    if (FileLineCount >= 3) {
-        WordCount = qint16(FileLineCount / 3);
-        for (int i = 1; i <= WordCount; ++i)
-            WordTable.appendEntry(
-                { TrimBlanks(FileLines(3 * i - 1)), TrimBlanks(FileLines(3 * i)), TrimBlanks(FileLines(3 * i - 2)) });
-    } else {
-        WordCount = 0;
-    }
-    emptyFileLines();
+    const Array1<QString> words = ReadDataFileLines(folder + QStringLiteral("icwp.zem"), QStringLiteral("RW"), 0);
+    Array2<QString, 3> wordTable;
+    for (int i = 1; i <= words.size() / 3; ++i)
+        wordTable.appendEntry({ TrimBlanks(words(3 * i - 1)), TrimBlanks(words(3 * i)), TrimBlanks(words(3 * i - 2)) });
+    SetTable(WordTable, WordCount, std::move(wordTable));
 
-    ReadDataFile(folder + QStringLiteral("lifr.zem"), QStringLiteral("RT"), 0);
-    if (FileLineCount > 0) {
+    const Array1<QString> lines = ReadDataFileLines(folder + QStringLiteral("lifr.zem"), QStringLiteral("RT"), 0);
+    Array1<QString> textLines;
+    if (lines.size() > 0) {
         if (Combo1.ListIndex() < FirstTvPlay) {
             // Lessons 1-80: the text runs from line 2 and its first line is the title.
-            for (int i = 2; i <= FileLineCount; ++i) {
-                if (!FileLines(i).isEmpty())
-                    TextLines.append(FileLines(i));
+            for (int i = 2; i <= lines.size(); ++i) {
+                if (!lines(i).isEmpty())
+                    textLines.append(lines(i));
             }
-            TextTitle = TextLines.isEmpty() ? QString() : TextLines(1);
+            TextTitle = textLines.isEmpty() ? QString() : textLines(1);
         } else {
             // Lessons 81-140: line 2 is the title and the text runs from line 3.
-            TextTitle = FileLineCount >= 2 ? FileLines(2) : QString();
-            for (int i = 3; i <= FileLineCount; ++i) {
-                if (!FileLines(i).isEmpty())
-                    TextLines.append(FileLines(i));
+            TextTitle = lines.size() >= 2 ? lines(2) : QString();
+            for (int i = 3; i <= lines.size(); ++i) {
+                if (!lines(i).isEmpty())
+                    textLines.append(lines(i));
             }
         }
     }
-    emptyFileLines();
-    TextLineCount = qint16(qMin(TextLines.size(), int(MaxCount)));
+    SetTable(TextLines, TextLineCount, std::move(textLines));
 }
 
 // The column of every opener but task 1's: the task window under the dictionary, with

@@ -232,6 +232,40 @@ TEST_F(DataFileTest, EveryCallStartsWithNoLines)
     EXPECT_TRUE(FileLines.isEmpty());
 }
 
+TEST_F(DataFileTest, TheLinesTakenAsAReturnValueAreTheSameAndLeaveFileLinesAlone)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qint16 maxLines;
+    };
+    const Case cases[] = {
+        { "plain lines", plain("ab\n\ncd\r\n"), 0 },
+        { "enciphered lines", enciphered("RT", QString::fromUtf8("你好\n再见")), 0 },
+        { "cut after two lines", plain("one\ntwo\nthree"), 2 },
+        { "no record", QByteArray("abc"), 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList expected = decode(c.bytes, QStringLiteral("RT"), c.maxLines);
+        FileLines.clear();
+        FileLines.append(QStringLiteral("kept"));
+        FileLineCount = 1;
+        const Array1<QString> lines = ReadDataFileLines(path(QStringLiteral("Lessons/f.zem")), "RT", c.maxLines);
+        QStringList taken;
+        for (const QString& line : lines)
+            taken.append(line);
+        EXPECT_EQ(taken, expected);
+        EXPECT_EQ(FileLineCount, 1);
+        ASSERT_EQ(FileLines.size(), 1);
+        EXPECT_EQ(FileLines(1), QStringLiteral("kept"));
+    }
+
+    MsgBoxRecorder boxes;
+    EXPECT_TRUE(ReadDataFileLines(AppFolder + QStringLiteral("Missing/f.zem"), "RT", 0).isEmpty());
+    EXPECT_EQ(boxes.boxes.size(), 1);
+}
+
 TEST_F(DataFileTest, PathsAreMatchedWithoutRegardToCase)
 {
     writeFile(QStringLiteral("Lessons/Script/Lesson_1/lifr.zem"), plain("found"));

@@ -64,3 +64,27 @@ TEST(Module1, ResetGivesEveryVariableItsStartValue)
     EXPECT_FALSE(HideExamples);
     EXPECT_FALSE(VocabularyDrillOpen);
 }
+
+TEST(Module1, ATableAndItsCountAreSetTogether)
+{
+    Array1<QString> lines;
+    for (int i = 0; i < 32768; ++i)
+        lines.append(QStringLiteral("x"));
+    SetTable(FileLines, FileLineCount, lines);
+    EXPECT_EQ(FileLines.size(), 32768);
+    EXPECT_EQ(FileLineCount, 32767); // the count stops at 32,767
+
+    Array2<QString, 3> words;
+    words.appendEntry({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    SetTable(WordTable, WordCount, words);
+    EXPECT_EQ(WordCount, 1);
+    EXPECT_EQ(WordTable(1, 1), QStringLiteral("b"));
+
+    ClearTable(FileLines, FileLineCount);
+    ClearTable(WordTable, WordCount);
+    EXPECT_TRUE(FileLines.isEmpty());
+    EXPECT_EQ(FileLineCount, 0);
+    EXPECT_TRUE(WordTable.isEmpty());
+    EXPECT_EQ(WordCount, 0);
+    ResetProgramState();
+}
