@@ -20,14 +20,12 @@ constexpr int ShownAnswers = 4;
 
 const QString Warning = QStringLiteral("Warning");
 
-// The decoded lines of a course file, taken out of the shared buffer.
-QStringList takeFileLines()
+// The decoded lines of a course file.
+QStringList dataFileLines(const QString& path, const QString& tag)
 {
     QStringList lines;
-    for (int i = 1; i <= FileLineCount && i <= FileLines.size(); ++i)
-        lines.append(FileLines(i));
-    FileLines.clear();
-    FileLineCount = 0;
+    for (const QString& line : ReadDataFileLines(path, tag, 0))
+        lines.append(line);
     return lines;
 }
 
@@ -116,8 +114,7 @@ void Question::Form_Load()
         + QStringLiteral("/ogae.zem");
     if (FileExists(path)) {
         RightCount = WrongCount = 0;
-        ReadDataFile(path, QStringLiteral("RQ"), 0);
-        Questions = ParseQuestionScript(takeFileLines());
+        Questions = ParseQuestionScript(dataFileLines(path, QStringLiteral("RQ")));
         for (int q : Questions.ShortQuestions)
             MsgBox(QStringLiteral("Error: Question ") + QString::number(q) + QStringLiteral(" has no enough answers."),
                 vbExclamation, Warning);
