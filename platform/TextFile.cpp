@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileFault.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -55,8 +56,9 @@ QString decode(const QByteArray& bytes)
 
 QStringList ReadTextLines(const QString& path)
 {
-    QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString resolved = ResolvePath(path);
+    QFile file(resolved);
+    if (FileFaultFor(resolved, FileAccess::Read) || !file.open(QIODevice::ReadOnly))
         return {};
     QString text = decode(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
@@ -82,8 +84,9 @@ QStringList ReadTextLines(const QString& path)
 
 bool WriteTextFile(const QString& path, const QString& text)
 {
-    QSaveFile file(ResolvePath(path));
-    if (!file.open(QIODevice::WriteOnly))
+    const QString resolved = ResolvePath(path);
+    QSaveFile file(resolved);
+    if (FileFaultFor(resolved, FileAccess::Write) || !file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size()) {

@@ -2,6 +2,8 @@
 // atomically, as UTF-8.
 #include "platform/TextFile.h"
 
+#include "platform/FileFault.h"
+
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -66,4 +68,24 @@ TEST(TextFile, WritingReplacesTheFileWholeOrLeavesItAsItWas)
     write(dir.filePath(QStringLiteral("Numbers")), "not a folder");
     EXPECT_FALSE(WriteTextFile(dir.filePath(QStringLiteral("Numbers/cardinal.txt")), QStringLiteral("1\r\n")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST(TextFile, AFileThatCannotBeOpenedReadsAsNoLinesAndIsNotOverwritten)
+{
+    // The opens fail as they do for a read-only or unreadable file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    write(path, "old\r\n");
+    for (const FileAccess access : { FileAccess::Read, FileAccess::Write }) {
+        SetFileFault([path, access](const QString& at, FileAccess tried) { return at == path && tried == access; });
+        if (access == FileAccess::Read) {
+            EXPECT_TRUE(ReadTextLines(path).isEmpty());
+        } else {
+            EXPECT_EQ(ReadTextLines(path), QStringList { QStringLiteral("old") });
+            EXPECT_FALSE(WriteTextFile(path, QStringLiteral("new\r\n")));
+        }
+    }
+    SetFileFault({});
+    EXPECT_EQ(ReadTextLines(path), QStringList { QStringLiteral("old") });
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("list.txt") });
 }
