@@ -99,7 +99,7 @@ void Alphabet1::setupControls()
         m_label6.push_back(std::move(label));
     }
     Label6(0).setFont(QStringLiteral("Times New Roman"), 15.75, true);
-    Label6(0).setHeight(420);
+    Label6(0).setAutoSize(true);
 
     Combo2.Move(330, 1320, 2100, 315);
     Combo2.Click = [this] { Combo2_Click(); };
