@@ -1,6 +1,7 @@
 #include "tools/NumberLists.h"
 
 #include "core/Module1.h"
+#include "platform/FileFault.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -27,7 +28,9 @@ bool WriteNumberList(const QString& path, const QStringList& items)
 {
     if (items.isEmpty()) {
         const QString resolved = ResolvePath(path);
-        return !QFile::exists(resolved) || QFile::remove(resolved);
+        if (!QFile::exists(resolved))
+            return true;
+        return !FileFaultFor(resolved, FileAccess::Write) && QFile::remove(resolved);
     }
     QString text;
     for (QString item : items) {

@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
+#include "platform/FileFault.h"
 #include "platform/Journal.h"
 #include "tools/Figure.h"
 
@@ -343,4 +344,38 @@ TEST_F(FigureTest, AClickOnACellLooksItsCharacterUp)
     f.Label5_Click(1);
     StopJournal();
     EXPECT_EQ(JournalEntries(), QStringList { QStringLiteral("LookUp 二") });
+}
+
+TEST_F(FigureTest, AReadOnlyListFolderWarnsAndKeepsTheFilesAsTheyWere)
+{
+    writeFile(QStringLiteral("Numbers/cardinal.txt"), "1\r\n");
+    writeFile(QStringLiteral("Numbers/telephone.txt"), "2\r\n");
+    SetFileFault([](const QString& path, FileAccess access) {
+        return access == FileAccess::Write && path.contains(QStringLiteral("/Numbers/"));
+    });
+    Figure& f = open();
+    EXPECT_EQ(items(f.Combo2), QStringList { QStringLiteral("1") });
+    speakCardinal(QStringLiteral("3"));
+    {
+        MsgBoxRecorder boxes(vbYes);
+        f.Command3(5).click();
+        ASSERT_EQ(boxes.boxes.size(), 2);
+        EXPECT_EQ(boxes.boxes[1].text,
+            QStringLiteral("The file ") + AppFolder + QStringLiteral("Numbers/telephone.txt could not be saved!"));
+        // Cleared in the window all the same.
+        EXPECT_EQ(items(f.Combo12), (QStringList { QStringLiteral("1"), QStringLiteral("86-0100-5550100") }));
+    }
+    {
+        MsgBoxRecorder boxes(vbYes);
+        f.Command3(0).click();
+        ASSERT_EQ(boxes.boxes.size(), 2);
+        EXPECT_TRUE(boxes.boxes[1].text.contains(QStringLiteral("cardinal.txt could not be saved!")));
+        speakCardinal(QStringLiteral("4"));
+        f.Command1.click();
+        ASSERT_EQ(boxes.boxes.size(), 3);
+        EXPECT_TRUE(boxes.boxes[2].text.contains(QStringLiteral("cardinal.txt could not be saved!")));
+    }
+    EXPECT_EQ(Windows::Loaded<Figure>(), nullptr);
+    EXPECT_EQ(readFile(QStringLiteral("Numbers/cardinal.txt")), QByteArray("1\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("Numbers/telephone.txt")), QByteArray("2\r\n"));
 }
