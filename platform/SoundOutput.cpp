@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace
@@ -186,7 +187,7 @@ public:
     static constexpr int LeadInMs = 8; // silence before a sound on a stream that ran dry
     static constexpr int DrainedMs = 60; // a stream holding less may run dry before more comes
     static constexpr int FeedMs = 10;
-    static constexpr int StallMs = 400;
+    static constexpr int StallMs = 1000;
 
     explicit StreamOutput(const QAudioDevice& device)
         : m_device(device)
@@ -226,9 +227,9 @@ public:
         // A stream that has run dry (or is about to) loses the first milliseconds written
         // to it again: they are silence.
         if (pendingBytes() + queuedBytes() < drainedBytes())
-            m_pending.append(QByteArray(m_format.bytesForDuration(LeadInMs * 1000), silenceByte()));
+            queue(silence(LeadInMs));
         m_playBegin = m_written + pendingBytes();
-        m_pending.append(m_play);
+        queue(m_play);
         armEnd();
         feed();
     }
@@ -240,7 +241,7 @@ public:
         m_stoppedAtNs = played();
         m_running = false;
         m_end.stop();
-        m_play.clear();
+        m_play = {};
         // What is still to be heard of the play goes with the stream.
         if (pendingBytes() > 0 || queuedBytes() > 0)
             closeStream();
@@ -251,7 +252,20 @@ public:
 private:
     qint64 played() const { return m_heard ? qMin(m_clock.nsecsElapsed(), m_durationNs) : 0; }
     char silenceByte() const { return m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0); }
-    qint64 pendingBytes() const { return m_pending.size() - m_pendingPos; }
+    qint64 pendingBytes() const { return m_pendingBytes; }
+
+    // Bytes for the stream, without a copy: a view into samples that its owner keeps.
+    struct Piece {
+        QByteArray bytes;
+        std::shared_ptr<const void> owner;
+        qint64 size() const { return bytes.size(); }
+    };
+    Piece silence(int ms) const { return { QByteArray(m_format.bytesForDuration(ms * 1000), silenceByte()), {} }; }
+    void queue(Piece piece)
+    {
+        m_pendingBytes += piece.size();
+        m_pending.push_back(std::move(piece));
+    }
     qint64 queuedBytes() const { return m_io ? qMax<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree()) : 0; }
 
     // A format the device takes for the sound: its own when it can, else the device's.
@@ -269,23 +283,23 @@ private:
     }
 
     // Frames first..last of the sound in the stream's format.
-    QByteArray partOf(const std::shared_ptr<const DecodedSound>& sound, qint64 first, qint64 last)
+    Piece partOf(const std::shared_ptr<const DecodedSound>& sound, qint64 first, qint64 last)
     {
         if (formatOf(*sound) == m_format) {
             const qint64 bpf = sound->bytesPerFrame();
-            return sound->pcm.mid(first * bpf, (last - first) * bpf);
+            return { QByteArray::fromRawData(sound->pcm.constData() + first * bpf, (last - first) * bpf), sound };
         }
-        if (m_convertedFrom.lock() != sound || m_convertedFormat != m_format) {
-            m_converted = convert(*sound, m_format);
+        if (m_convertedFrom.lock() != sound || !m_converted || m_convertedFormat != m_format) {
+            m_converted = std::make_shared<const QByteArray>(convert(*sound, m_format));
             m_convertedFrom = sound;
             m_convertedFormat = m_format;
         }
         const double scale = static_cast<double>(m_format.sampleRate()) / sound->sampleRate;
         const qint64 bpf = m_format.bytesPerFrame();
-        const qint64 frames = m_converted.size() / bpf;
+        const qint64 frames = m_converted->size() / bpf;
         const qint64 begin = qMin(frames, static_cast<qint64>(std::llround(first * scale)));
         const qint64 end = qBound(begin, static_cast<qint64>(std::llround(last * scale)), frames);
-        return m_converted.mid(begin * bpf, (end - begin) * bpf);
+        return { QByteArray::fromRawData(m_converted->constData() + begin * bpf, (end - begin) * bpf), m_converted };
     }
 
     void openStream(const QAudioFormat& format)
@@ -317,6 +331,7 @@ private:
             m_sink->stop();
         m_pending.clear();
         m_pendingPos = 0;
+        m_pendingBytes = 0;
         m_written = 0;
         m_consumed = 0;
     }
@@ -361,16 +376,20 @@ private:
             stalled();
             return;
         }
-        const qint64 n = qMin(pendingBytes(), qMax<qint64>(0, m_sink->bytesFree()));
-        if (n > 0) {
+        qint64 room = qMax<qint64>(0, m_sink->bytesFree());
+        while (room > 0 && !m_pending.empty()) {
+            const Piece& piece = m_pending.front();
             const qint64 before = m_written;
-            const qint64 put = m_io->write(m_pending.constData() + m_pendingPos, n);
-            if (put > 0) {
-                m_pendingPos += put;
-                m_written += put;
-            }
-            if (m_pendingPos >= m_pending.size()) {
-                m_pending.clear();
+            const qint64 put
+                = m_io->write(piece.bytes.constData() + m_pendingPos, qMin(room, piece.size() - m_pendingPos));
+            if (put <= 0)
+                break;
+            room -= put;
+            m_pendingPos += put;
+            m_pendingBytes -= put;
+            m_written += put;
+            if (m_pendingPos >= piece.size()) {
+                m_pending.pop_front();
                 m_pendingPos = 0;
             }
             if (m_running && !m_heard && before <= m_playBegin && m_written > m_playBegin)
@@ -396,16 +415,18 @@ private:
     void stalled()
     {
         const qint64 taken = qBound<qint64>(0, m_consumed - m_playBegin, m_play.size());
-        const QByteArray rest = m_running ? m_play.mid(taken) : QByteArray();
+        const Piece rest = m_running
+            ? Piece { QByteArray::fromRawData(m_play.bytes.constData() + taken, m_play.size() - taken), m_play.owner }
+            : Piece {};
         const QAudioFormat format = m_format;
         if (!countFailure())
             return;
         openStream(format);
-        if (m_silent || rest.isEmpty())
+        if (m_silent || rest.size() == 0)
             return;
-        m_pending = QByteArray(m_format.bytesForDuration(LeadInMs * 1000), silenceByte());
-        m_playBegin = m_pending.size() - taken;
-        m_pending.append(rest);
+        queue(silence(LeadInMs));
+        m_playBegin = pendingBytes() - taken;
+        queue(rest);
         feed();
     }
 
@@ -428,7 +449,7 @@ private:
         }
         m_running = false;
         m_stoppedAtNs = m_durationNs;
-        m_play.clear();
+        m_play = {};
         if (Ended)
             Ended(std::chrono::steady_clock::now());
     }
@@ -437,18 +458,19 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_io = nullptr; // the sink's own device, written to
     QAudioFormat m_format;
-    QByteArray m_pending; // written to the stream as it makes room
-    qint64 m_pendingPos = 0;
+    std::deque<Piece> m_pending; // written to the stream as it makes room
+    qint64 m_pendingPos = 0; // in the first piece
+    qint64 m_pendingBytes = 0;
     qint64 m_written = 0; // bytes written since the stream opened
     qint64 m_consumed = 0; // bytes the server had taken when last seen
-    QByteArray m_play; // the running play in the stream's format
+    Piece m_play; // the running play in the stream's format
     qint64 m_playBegin = 0; // where the play starts among the bytes written
     QElapsedTimer m_progress; // since the server last took data
     int m_failures = 0; // streams that failed in a row
     bool m_silent = false; // gave up on the device
     std::weak_ptr<const DecodedSound> m_convertedFrom;
     QAudioFormat m_convertedFormat;
-    QByteArray m_converted;
+    std::shared_ptr<const QByteArray> m_converted;
     QElapsedTimer m_clock;
     QTimer m_end;
     QTimer m_feed;

@@ -82,7 +82,9 @@ protected:
         int ms = 150;
         for (const QString& s : Syllables) {
             const QString path = recording(s);
-            ASSERT_TRUE(WriteNoiseSound(path, ms, seed++));
+            // One recording in another format: it follows the others in their stream, converted.
+            const bool other = s == Syllables.last();
+            ASSERT_TRUE(WriteNoiseSound(path, ms, seed++, other ? 44100 : 22050, other ? 2 : 1));
             m_templates[s] = ResampledMono(path, SinkMonitor::Rate);
             ms = ms >= 240 ? 150 : ms + 30;
         }

@@ -216,24 +216,25 @@ qint64 BestFit(
     return best;
 }
 
-bool WriteNoiseSound(const QString& path, int milliseconds, unsigned seed)
+bool WriteNoiseSound(const QString& path, int milliseconds, unsigned seed, int rate, int channels)
 {
     QDir().mkpath(QFileInfo(path).path());
     SF_INFO info {};
-    info.samplerate = 22050;
-    info.channels = 1;
+    info.samplerate = rate;
+    info.channels = channels;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;
     const sf_count_t frames = sf_count_t(milliseconds) * info.samplerate / 1000;
-    std::vector<short> samples(static_cast<size_t>(frames));
+    std::vector<short> samples(static_cast<size_t>(frames * channels));
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> noise(-1.0, 1.0);
     double recent[4] = { noise(random), noise(random), noise(random), noise(random) };
     for (sf_count_t i = 0; i < frames; ++i) {
         recent[i % 4] = noise(random);
-        samples[size_t(i)] = short(16000 * (recent[0] + recent[1] + recent[2] + recent[3]) / 4);
+        for (int c = 0; c < channels; ++c)
+            samples[size_t(i * channels + c)] = short(16000 * (recent[0] + recent[1] + recent[2] + recent[3]) / 4);
     }
     const bool written = sf_writef_short(file, samples.data(), frames) == frames;
     sf_close(file);

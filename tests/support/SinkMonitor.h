@@ -57,10 +57,10 @@ private:
     std::vector<Read> m_reads;
 };
 
-// A test recording: smoothed noise of its own for each seed, 22,050 Hz mono, at full
+// A test recording: smoothed noise of its own for each seed (the same on each channel), at full
 // level from its first sample, so that a sound missing, a clipped attack or a cut end
 // shows in a recording and no sound looks like another or like a later part of itself.
-bool WriteNoiseSound(const QString& path, int milliseconds, unsigned seed);
+bool WriteNoiseSound(const QString& path, int milliseconds, unsigned seed, int rate = 22050, int channels = 1);
 
 // A recording of a sound file as the sink renders it: mono, at the monitor's rate, level
 // as written. Linear interpolation is close enough for the tones the tests use.
