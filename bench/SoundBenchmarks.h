@@ -2,7 +2,9 @@
 
 // Benchmarks of the shared player's hand-over on the silent output: from PlaySound to the
 // first sample handed to the output, and from a syllable's end to the next syllable's
-// first sample in a QueueSyllables chain.
+// first sample in a QueueSyllables chain. With a sound server (and not in the smoke run),
+// the same heard in a recording of its sink's monitor: PlaySound to audible, and the
+// hand-over between queued syllables beyond the files' own silence.
 
 // Registers them with Google Benchmark (after the options are set).
 void RegisterSoundBenchmarks();
