@@ -23,8 +23,9 @@ TEST(Timer, RunsOnlyWhenEnabledWithAnInterval)
         Timer timer(nullptr, c.interval, c.enabled);
         EXPECT_EQ(timer.Enabled(), c.enabled) << c.interval;
         EXPECT_EQ(timer.timer().isActive(), c.running) << c.interval << " " << c.enabled;
-        if (c.running)
+        if (c.running) {
             EXPECT_EQ(timer.timer().interval(), c.interval);
+        }
     }
 }
 

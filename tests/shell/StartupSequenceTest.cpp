@@ -1,6 +1,6 @@
 // Start-up runs in order: backdrop, settings, main menu, magnifier, clock; then the loading window, the dictionary and
 // the lesson chooser; it writes no file.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/MsgBoxRecorder.h"
 
@@ -87,8 +87,9 @@ TEST_F(StartupSequenceTest, StoredScreenModeIsApplied)
         Background& backdrop = Windows::Load<Background>();
         backdrop.Timer1_Timer();
         EXPECT_EQ(backdrop.Visible(), c.visible) << c.mode;
-        if (c.visible)
+        if (c.visible) {
             EXPECT_DOUBLE_EQ(backdrop.Height(), c.height);
+        }
         EXPECT_TRUE(Windows::Loaded<Begin>()->Visible());
     }
 }

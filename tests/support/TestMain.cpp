@@ -5,6 +5,25 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers' options in a sanitized build, read before main: every report fails the test program, and the
+// files in tests/sanitizers leave each known report of a library, with its reason.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=1:strict_init_order=1:check_initialization_order=1";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" TESSALY_SANITIZERS_DIR "/lsan.supp:print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "suppressions=" TESSALY_SANITIZERS_DIR "/ubsan.supp:print_stacktrace=1:halt_on_error=1";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
