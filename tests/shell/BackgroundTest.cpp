@@ -1,6 +1,6 @@
 // The backdrop applies the screen mode, places its labels, computes the dot's steps, reads the time zone and keeps
 // Setting.zem byte for byte.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/MsgBoxRecorder.h"
 

@@ -1,5 +1,5 @@
 // The lesson chooser opens the picked lesson's words and text and colours its task rows by the learner's progress.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/MsgBoxRecorder.h"
 

@@ -1,6 +1,6 @@
 // The tools menu opens each tool under the dictionary with its activity code, in a fixed order of loads, moves and
 // shows, focuses only the tools that take the focus, and hides itself and the main menu.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 // The main menu selects one item at a time with its panel, tracks the hover apart from the selection, and exits in a
 // fixed order.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "core/Module1.h"
 #include "platform/Journal.h"

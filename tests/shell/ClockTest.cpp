@@ -1,6 +1,6 @@
 // The clock lines show local and Beijing time with their weekdays, and the tone dot traces each tone's contour across
 // the backdrop.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "core/Module1.h"
 #include "core/Sound.h"

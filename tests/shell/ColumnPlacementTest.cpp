@@ -1,6 +1,6 @@
 // A column stands centred on the screen by its heights, lifted by its correction, its windows one pixel apart on one
 // left edge.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "platform/Journal.h"
 #include "platform/Windows.h"

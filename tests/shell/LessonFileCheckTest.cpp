@@ -1,6 +1,6 @@
 // The lesson-file check tests 680 course files through the path resolver and reports the lessons with missing ones,
 // one paragraph per family of files, in the exact words of its "Report" box.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"

@@ -1,8 +1,8 @@
 // Each task opener loads its windows after setting the activity code, stacks them as one column under the dictionary,
-// shows them, focuses the task window and hides the menus; each task window's unload brings the menus back with its own
-// focus rule.
-#include "ShellFixture.h"
+// shows them and focuses the task window and hides the menus.
+#include "support/ChooserFixture.h"
 
+#include "support/LoadedWindow.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 
@@ -11,37 +11,25 @@
 #include "drills/Exercise3.h"
 #include "drills/FindSentence.h"
 #include "drills/Question.h"
-#include "drills/Result1.h"
 #include "drills/Typing.h"
 #include "drills/Vocabulary.h"
 #include "platform/Journal.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
-#include "reading/Expressions_Related.h"
 #include "reading/ListeningTV.h"
 #include "reading/Newwords.h"
 #include "reading/Notepad.h"
 #include "reading/Text.h"
 #include "reading/WordsPanel.h"
 #include "shell/Background.h"
-#include "shell/Begin.h"
 #include "shell/Begin1.h"
 #include "shell/ColumnPlacement.h"
 
-#include <QRegularExpression>
-#include <QTest>
+#include <functional>
+#include <map>
 
 namespace
 {
-
-// Journal entries without the numbers of the moves.
-QStringList operations(const QStringList& entries)
-{
-    QStringList ops;
-    for (const QString& e : entries)
-        ops.append(e.startsWith(QStringLiteral("Move ")) ? e.section(QLatin1Char(' '), 0, 1) : e);
-    return ops;
-}
 
 // Where a window placed at twips stands: on the nearest whole pixel.
 double onPixels(float twips)
@@ -49,87 +37,22 @@ double onPixels(float twips)
     return PixelsToTwips(TwipsToPixels(twips));
 }
 
-QStringList split(const char* ops)
-{
-    if (!*ops)
-        return {};
-    return QString::fromLatin1(ops).split(QLatin1Char(','));
-}
-
-Form* loadedWindow(const QString& name)
-{
-    if (name == QLatin1String("Text"))
-        return Windows::Loaded<Text>();
-    if (name == QLatin1String("ListeningTV"))
-        return Windows::Loaded<ListeningTV>();
-    if (name == QLatin1String("Notepad"))
-        return Windows::Loaded<Notepad>();
-    if (name == QLatin1String("WordsPanel"))
-        return Windows::Loaded<WordsPanel>();
-    if (name == QLatin1String("Expressions_Related"))
-        return Windows::Loaded<Expressions_Related>();
-    if (name == QLatin1String("Newwords"))
-        return Windows::Loaded<Newwords>();
-    if (name == QLatin1String("Typing"))
-        return Windows::Loaded<Typing>();
-    if (name == QLatin1String("Vocabulary"))
-        return Windows::Loaded<Vocabulary>();
-    if (name == QLatin1String("Exercise3"))
-        return Windows::Loaded<Exercise3>();
-    if (name == QLatin1String("Result1"))
-        return Windows::Loaded<Result1>();
-    if (name == QLatin1String("FindSentence"))
-        return Windows::Loaded<FindSentence>();
-    if (name == QLatin1String("Question"))
-        return Windows::Loaded<Question>();
-    return nullptr;
-}
-
-// Notes the windows hidden while a player had not yet been sent "Close".
-class CloseWatcher : public QObject
-{
-public:
-    CloseWatcher(const FakePlayer& player, const MMControl* control)
-        : m_player(player)
-        , m_control(control)
-    {
-    }
-
-    QStringList hiddenBeforeClose;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Hide
-            && !(m_control && m_player.commandNames(m_control).contains(QStringLiteral("Close"))))
-            hiddenBeforeClose.append(static_cast<Form*>(watched)->Name());
-        return false;
-    }
-
-private:
-    const FakePlayer& m_player;
-    const MMControl* m_control;
-};
-
+// The caption that shows the lesson on each task window.
 QString lessonLabel(const QString& name)
 {
-    if (auto* w = Windows::Loaded<Text>(); w && name == QLatin1String("Text"))
-        return w->Label2.Caption();
-    if (auto* w = Windows::Loaded<ListeningTV>(); w && name == QLatin1String("ListeningTV"))
-        return w->Label3.Caption();
-    if (auto* w = Windows::Loaded<Typing>(); w && name == QLatin1String("Typing"))
-        return w->Label16.Caption();
-    if (auto* w = Windows::Loaded<Vocabulary>(); w && name == QLatin1String("Vocabulary"))
-        return w->Label6.Caption();
-    if (auto* w = Windows::Loaded<Exercise3>(); w && name == QLatin1String("Exercise3"))
-        return w->Label6.Caption();
-    if (auto* w = Windows::Loaded<FindSentence>(); w && name == QLatin1String("FindSentence"))
-        return w->Label6.Caption();
-    if (auto* w = Windows::Loaded<Question>(); w && name == QLatin1String("Question"))
-        return w->Label6.Caption();
-    if (auto* w = Windows::Loaded<Newwords>(); w && name == QLatin1String("Newwords"))
-        return w->Label11.Caption();
-    return QStringLiteral("(not loaded)");
+    static const std::map<QString, std::function<QString(Form&)>> labels = {
+        { QStringLiteral("Text"), [](Form& f) { return static_cast<Text&>(f).Label2.Caption(); } },
+        { QStringLiteral("ListeningTV"), [](Form& f) { return static_cast<ListeningTV&>(f).Label3.Caption(); } },
+        { QStringLiteral("Typing"), [](Form& f) { return static_cast<Typing&>(f).Label16.Caption(); } },
+        { QStringLiteral("Vocabulary"), [](Form& f) { return static_cast<Vocabulary&>(f).Label6.Caption(); } },
+        { QStringLiteral("Exercise3"), [](Form& f) { return static_cast<Exercise3&>(f).Label6.Caption(); } },
+        { QStringLiteral("FindSentence"), [](Form& f) { return static_cast<FindSentence&>(f).Label6.Caption(); } },
+        { QStringLiteral("Question"), [](Form& f) { return static_cast<Question&>(f).Label6.Caption(); } },
+        { QStringLiteral("Newwords"), [](Form& f) { return static_cast<Newwords&>(f).Label11.Caption(); } },
+    };
+    Form* window = LoadedWindow(name);
+    const auto label = labels.find(name);
+    return window && label != labels.end() ? label->second(*window) : QStringLiteral("(not loaded)");
 }
 
 // One row of the lesson chooser: its button, the task window and what opening it does.
@@ -171,70 +94,7 @@ const Opener Openers[] = {
 
 } // namespace
 
-class OpenersTest : public ShellFixture
-{
-protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        makeLessonFolders();
-        LessonTitles.resize(140);
-        for (int n = 1; n <= 140; ++n)
-            LessonTitles(n) = QStringLiteral("Title %1").arg(n);
-
-        // The program as the start-up leaves it: backdrop, main menu, dictionary loaded
-        // hidden, the chooser shown on the lesson reached.
-        Background& backdrop = Windows::Load<Background>();
-        backdrop.Timer1.setEnabled(false);
-        backdrop.Timer4.setEnabled(false);
-        backdrop.Show();
-        Begin& menu = Windows::Load<Begin>();
-        menu.Timer1.setEnabled(false);
-        menu.Move(1905, 1165);
-        menu.Show(&backdrop);
-        Windows::Load<Dictionary>();
-        menu.Timer2_Timer();
-    }
-
-    Begin1& chooser() { return *Windows::Loaded<Begin1>(); }
-    Background& backdrop() { return *Windows::Loaded<Background>(); }
-    Dictionary& dictionary() { return *Windows::Loaded<Dictionary>(); }
-
-    // Opens lesson n in the chooser with the progress at (lesson, task).
-    void pick(int n, qint16 lesson, qint16 task)
-    {
-        ProgressLesson = lesson;
-        ProgressTask = task;
-        chooser().Combo1.setListIndex(n - 1);
-    }
-
-    // A lesson whose words bring new characters, so the typing task has something to ask.
-    static void giveNewWords()
-    {
-        WordTable.clear();
-        WordTable.appendEntry({ QStringLiteral("你好"), QStringLiteral("hello"), QStringLiteral("n.i3 h.ao3") });
-        WordCount = 1;
-    }
-
-    void open(int button)
-    {
-        ASSERT_TRUE(chooser().Command1(button).isEnabled()) << "button " << button;
-        chooser().Command1(button).click();
-    }
-
-    void expectMenusHidden()
-    {
-        EXPECT_FALSE(chooser().Visible());
-        EXPECT_FALSE(Windows::Loaded<Begin>()->Visible());
-    }
-
-    void expectMenusBack()
-    {
-        EXPECT_TRUE(chooser().Visible());
-        EXPECT_TRUE(Windows::Loaded<Begin>()->Visible());
-        EXPECT_FALSE(dictionary().Visible());
-    }
-};
+using OpenersTest = ChooserFixture;
 
 TEST_F(OpenersTest, EachOpenerLoadsPlacesAndShowsInItsOrder)
 {
@@ -252,7 +112,7 @@ TEST_F(OpenersTest, EachOpenerLoadsPlacesAndShowsInItsOrder)
         EXPECT_EQ(HideExamples, o.hideExamplesAfter);
         EXPECT_EQ(lessonLabel(QString::fromLatin1(o.window)), QStringLiteral("Lesson 12"));
         expectMenusHidden();
-        Form* T = loadedWindow(QString::fromLatin1(o.window));
+        Form* T = LoadedWindow(QString::fromLatin1(o.window));
         ASSERT_TRUE(T);
         EXPECT_TRUE(T->Visible());
         EXPECT_TRUE(dictionary().Visible());
@@ -332,8 +192,8 @@ TEST_F(OpenersTest, DrillColumnsStandUnderTheDictionaryWithTheirCompanionBelow)
         pick(12, 12, 7);
         giveNewWords();
         open(c.button);
-        Form& T = *loadedWindow(QString::fromLatin1(c.window));
-        Form* B = loadedWindow(QString::fromLatin1(c.companion));
+        Form& T = *LoadedWindow(QString::fromLatin1(c.window));
+        Form* B = LoadedWindow(QString::fromLatin1(c.companion));
         Dictionary& D = dictionary();
         const auto p = ColumnPlacement::TaskWindow(
             15360, 11520, float(T.Width()), float(T.Height()), float(D.Height()), B ? float(B->Height()) : 0, 0);
@@ -423,28 +283,6 @@ TEST_F(OpenersTest, TaskOnePlaysTheFirstLineOfATextLessonAfterTheFocusMove)
         EXPECT_NE(entry.record.command, QStringLiteral("Play")) << entry.record.fileName.toStdString();
 }
 
-TEST_F(OpenersTest, NotepadTextIsBoldExactlyWhenTheReadingWindowsIs)
-{
-    for (bool bold : { false, true }) {
-        for (int lesson : { 12, 90 }) {
-            SCOPED_TRACE(lesson);
-            pick(lesson, lesson, 1);
-            // Loaded beforehand, the reading window keeps its text box's look.
-            if (lesson < 81)
-                Windows::Load<Text>().Text1.setFontBold(bold);
-            else
-                Windows::Load<ListeningTV>().Text1.setFontBold(bold);
-            open(0);
-            EXPECT_EQ(Windows::Loaded<Notepad>()->Text1.FontBold(), bold);
-            if (lesson < 81)
-                Windows::Unload<Text>();
-            else
-                Windows::Unload<ListeningTV>();
-            EXPECT_FALSE(Windows::IsLoaded<Notepad>());
-        }
-    }
-}
-
 TEST_F(OpenersTest, TaskSixShowsTheHeadingPictureOnTheReadingWindowOnly)
 {
     for (int lesson : { 12, 90 }) {
@@ -463,205 +301,4 @@ TEST_F(OpenersTest, TaskSixShowsTheHeadingPictureOnTheReadingWindowOnly)
         EXPECT_TRUE(R->Picture().isNull());
         Windows::Unload(R);
     }
-}
-
-TEST_F(OpenersTest, ClosingATaskWindowBringsTheMenusBackWithItsFocusRule)
-{
-    struct Case {
-        int button;
-        int lesson;
-        const char* window;
-        const char* closes; // the player closed: shared, own or none
-        const char* ops;
-        int focus; // -1: the focus stays where it was
-        const char* beforeClose; // the dictionary and companions hidden before the player's "Close"
-    } cases[] = {
-        { 0, 12, "Text", "shared",
-            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4,
-            "WordsPanel,Notepad" },
-        { 0, 90, "ListeningTV", "own",
-            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4,
-            "WordsPanel,Notepad" },
-        { 5, 12, "Text", "shared", "Unload Expressions_Related,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4,
-            "Expressions_Related" },
-        { 5, 90, "ListeningTV", "own",
-            "Unload Expressions_Related,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4,
-            "Expressions_Related" },
-        { 1, 12, "Typing", "shared", "Hide Dictionary,Unload Expressions_Related,Show Begin,Show Begin1,Unload Typing",
-            4, "Dictionary,Expressions_Related" },
-        { 2, 12, "Vocabulary", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Vocabulary", 4, "" },
-        { 3, 12, "Exercise3", "none", "Unload Result1,Hide Dictionary,Show Begin,Show Begin1,Unload Exercise3", 4,
-            "Result1,Dictionary" },
-        { 4, 12, "FindSentence", "own", "Hide Dictionary,Show Begin,Show Begin1,Unload FindSentence", 4, "Dictionary" },
-        { 6, 12, "Question", "shared", "Hide Dictionary,Show Begin,Show Begin1,Unload Question", 7, "Dictionary" },
-        { 7, 12, "Newwords", "shared",
-            "Hide Dictionary,Unload Expressions_Related,Show Begin,Show Begin1,Unload Newwords", -1, "Dictionary" },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        SCOPED_TRACE(c.lesson);
-        // Every row open; then the learner at task 5, with the focus off that task's button.
-        pick(c.lesson, 140, 5);
-        giveNewWords();
-        chooser().Command1(0).SetFocus();
-        open(c.button);
-        ProgressLesson = 12;
-        Form* T = loadedWindow(QString::fromLatin1(c.window));
-        ASSERT_TRUE(T);
-        MMControl* own = nullptr;
-        if (auto* w = Windows::Loaded<ListeningTV>())
-            own = &w->MMControl1;
-        if (auto* w = Windows::Loaded<FindSentence>())
-            own = &w->MMControl1;
-        player.clearCommands();
-        HideExamples = true;
-        SoundCallbackCode = 2;
-        const QString closes = QString::fromLatin1(c.closes);
-        CloseWatcher watcher(player,
-            closes == QLatin1String("shared") ? &backdrop().MMControl1
-                                              : (closes == QLatin1String("own") ? own : nullptr));
-        for (const char* name : { "Dictionary", "Notepad", "WordsPanel", "Expressions_Related", "Result1" }) {
-            if (Form* w = QLatin1String(name) == QLatin1String("Dictionary") ? Windows::Loaded<Dictionary>()
-                                                                             : loadedWindow(QString::fromLatin1(name)))
-                w->installEventFilter(&watcher);
-        }
-        StartJournal();
-        ASSERT_TRUE(Windows::Unload(T));
-        StopJournal();
-        dictionary().removeEventFilter(&watcher);
-        EXPECT_EQ(watcher.hiddenBeforeClose, split(c.beforeClose));
-
-        EXPECT_EQ(operations(JournalEntries()), split(c.ops));
-        EXPECT_EQ(CurrentTask, 0);
-        expectMenusBack();
-        const QStringList shared = player.commandNames(&backdrop().MMControl1);
-        const QStringList ownCommands = own ? player.commandNames(own) : QStringList();
-        EXPECT_EQ(shared.contains(QStringLiteral("Close")), QLatin1String(c.closes) == QLatin1String("shared"));
-        EXPECT_EQ(ownCommands.contains(QStringLiteral("Close")), QLatin1String(c.closes) == QLatin1String("own"));
-        QWidget* expected = c.focus >= 0 ? &chooser().Command1(c.focus) : &chooser().Command1(0);
-        EXPECT_EQ(chooser().focusWidget(), expected);
-        const bool examplesReset = QString::fromLatin1(c.window).contains(
-            QRegularExpression(QStringLiteral("^(Exercise3|FindSentence|Question)$")));
-        EXPECT_EQ(HideExamples, !examplesReset);
-    }
-}
-
-TEST_F(OpenersTest, VocabularyDrillResetsItsSoundCodeAndMarksItselfOpen)
-{
-    pick(12, 12, 3);
-    open(2);
-    EXPECT_TRUE(VocabularyDrillOpen);
-    SoundCallbackCode = 15;
-    MsgBoxRecorder leave(vbCancel);
-    Windows::Unload<Vocabulary>();
-    EXPECT_FALSE(VocabularyDrillOpen);
-    EXPECT_EQ(SoundCallbackCode, 0);
-}
-
-TEST_F(OpenersTest, ProgressOutsideTheTaskRowsMovesNoFocus)
-{
-    for (qint16 task : { qint16(0), qint16(8), qint16(-3), qint16(32767) }) {
-        SCOPED_TRACE(task);
-        pick(12, 12, 7);
-        giveNewWords();
-        chooser().Command1(0).SetFocus();
-        open(1);
-        ProgressTask = task;
-        Windows::Unload<Typing>();
-        expectMenusBack();
-        EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(0));
-    }
-}
-
-TEST_F(OpenersTest, TypingWithoutNewCharactersSaysSoAndClosesItself)
-{
-    MsgBoxRecorder boxes;
-    pick(12, 12, 2);
-    WordTable.clear();
-    WordCount = 0;
-    open(1);
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("There is no new Chinese characters in this lesson."));
-    EXPECT_EQ(boxes.boxes.at(0).style, int(vbInformation));
-    EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Notice"));
-
-    // The opener runs to its end; the window closes 200 ms later.
-    Typing& typing = *Windows::Loaded<Typing>();
-    EXPECT_TRUE(typing.Visible());
-    expectMenusHidden();
-    EXPECT_TRUE(typing.Timer2.Enabled());
-    EXPECT_EQ(typing.Timer2.Interval(), 200);
-    typing.Timer2_Timer();
-    EXPECT_FALSE(Windows::IsLoaded<Typing>());
-    EXPECT_FALSE(Windows::IsLoaded<Expressions_Related>());
-    expectMenusBack();
-    EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(1));
-}
-
-TEST_F(OpenersTest, EscClosesTheWindowsThatTakeIt)
-{
-    struct Case {
-        int button;
-        int lesson;
-        const char* window;
-        bool closes;
-    } cases[] = {
-        { 0, 12, "Text", true },
-        { 0, 90, "ListeningTV", false },
-        { 1, 12, "Typing", true },
-        { 2, 12, "Vocabulary", true },
-        { 3, 12, "Exercise3", true },
-        { 4, 12, "FindSentence", true },
-        { 6, 12, "Question", false },
-        { 7, 12, "Newwords", true },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        pick(c.lesson, 140, 7);
-        giveNewWords();
-        open(c.button);
-        Form* T = loadedWindow(QString::fromLatin1(c.window));
-        ASSERT_TRUE(T);
-        QTest::keyClick(T, Qt::Key_Escape);
-        EXPECT_EQ(Windows::IsLoaded<Dictionary>() && !dictionary().Visible(), c.closes);
-        EXPECT_EQ(loadedWindow(QString::fromLatin1(c.window)) == nullptr, c.closes);
-        if (!c.closes)
-            Windows::Unload(T);
-    }
-}
-
-TEST_F(OpenersTest, ReadingWindowsAnswerTheEndOfASyllableQueueWhileLoaded)
-{
-    pick(12, 12, 6);
-    open(5);
-    Text& text = *Windows::Loaded<Text>();
-    ASSERT_EQ(CurrentTask, 6);
-    ASSERT_TRUE(HasQueueEndStep(QueueEndText));
-    EXPECT_EQ(text.Command5.Caption(), QStringLiteral("Start"));
-    PlayNextSyllable(); // an empty queue ends at once
-    EXPECT_FALSE(text.Timer5.Enabled());
-    text.Command5.setCaption(QStringLiteral("Stop"));
-    PlayNextSyllable();
-    EXPECT_TRUE(text.Timer5.Enabled());
-    EXPECT_EQ(text.Timer5.Interval(), 3000);
-    text.Timer5_Timer();
-    EXPECT_FALSE(text.Timer5.Enabled());
-    Windows::Unload(&text);
-    EXPECT_FALSE(HasQueueEndStep(QueueEndText));
-
-    pick(90, 90, 6);
-    open(5);
-    ListeningTV& tv = *Windows::Loaded<ListeningTV>();
-    ASSERT_TRUE(HasQueueEndStep(QueueEndListening));
-    EXPECT_EQ(tv.Command5.Caption(), QStringLiteral("Playback"));
-    PlayNextSyllable();
-    EXPECT_FALSE(tv.Timer6.Enabled());
-    tv.Command5.setCaption(QStringLiteral("Stop"));
-    PlayNextSyllable();
-    EXPECT_TRUE(tv.Timer6.Enabled());
-    EXPECT_EQ(tv.Timer6.Interval(), 3000);
-    tv.Timer6_Timer();
-    EXPECT_FALSE(tv.Timer6.Enabled());
-    Windows::Unload(&tv);
-    EXPECT_FALSE(HasQueueEndStep(QueueEndListening));
 }

@@ -1,6 +1,6 @@
 // The settings window shows and stores the settings record field by field, byte for byte, never creates it by reading,
 // accepts only a real IPv4 address and a port the record can hold, and warns when the record cannot be written.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"

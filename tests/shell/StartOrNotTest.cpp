@@ -1,6 +1,6 @@
 // The start-up window shows itself only when Chinese cannot be displayed; its steps explain the setting and its cancel
 // ends the program writing nothing.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "platform/Journal.h"
 #include "platform/Windows.h"

@@ -1,6 +1,6 @@
 // The loading window's welcome phrase is spoken syllable by syllable on the backdrop's player, each tone shown, to the
 // end of the queue.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "support/ToneFiles.h"
 
 #include "core/Module1.h"

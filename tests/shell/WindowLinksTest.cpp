@@ -1,6 +1,6 @@
 // No link outlives its window: every kind of window, unloaded or reset away, leaves nothing registered that points at
 // it.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 

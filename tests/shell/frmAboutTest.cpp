@@ -1,6 +1,6 @@
 // The about box shows the version's revision, colours one link at a time while the mouse is on it, and opens the web
 // site and the mail link through the shell, or shows the address when no program opens it.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"

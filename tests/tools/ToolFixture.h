@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"

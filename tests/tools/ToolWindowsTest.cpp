@@ -1,6 +1,6 @@
 // A tool window that closes sets the activity code to 10, stops the shared player where it must, hides the dictionary
 // and brings back the main menu and then the tools menu without moving the focus.
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/QtPrinters.h"
 
