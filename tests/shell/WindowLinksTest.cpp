@@ -1,8 +1,8 @@
 // No link outlives its window: every kind of window, unloaded or reset away, leaves nothing registered that points at
 // it.
-#include "support/ShellFixture.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
+#include "support/ShellFixture.h"
 
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
