@@ -33,6 +33,8 @@ protected:
             RegisterCompletionStep(linkOwner(), code, [this, code] { ran.append(code); });
     }
 
+    // Emptied by assigning a new list: Qt 6.4 compares an emptied list that kept its storage with an empty one
+    // through memcmp with a null pointer, which UndefinedBehaviorSanitizer reports.
     QList<int> ran;
 };
 
@@ -48,7 +50,7 @@ TEST_F(SoundDispatchTest, OnlyTheCodesOfTheTableRunAStepAndOnlyOnSuccess)
     for (const Case& c : cases) {
         for (const int notifyCode : { 1, 2, 4, 8 }) {
             SCOPED_TRACE(testing::Message() << "code " << c.code << ", notify " << notifyCode);
-            ran.clear();
+            ran = {};
             SoundCallbackCode = c.code;
             DispatchCompletion(notifyCode);
             EXPECT_EQ(ran, c.runs && notifyCode == 1 ? QList<int> { c.code } : QList<int> {});
@@ -76,7 +78,7 @@ TEST_F(SoundDispatchTest, AWindowsStepsEndWithTheWindowAndCodeFifteenGoesBackToT
     EXPECT_EQ(ran, QList<int> { 15 });
 
     window.reset();
-    ran.clear();
+    ran = {};
     SoundCallbackCode = 2;
     DispatchCompletion(1);
     EXPECT_TRUE(ran.isEmpty());

@@ -7,7 +7,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizers' options in a sanitized build, read before main: every report fails the test program, and the
-// files in tests/sanitizers leave each known report of a library, with its reason.
+// file in tests/sanitizers leaves each known leak of a library, with its reason.
 extern "C" const char* __asan_default_options()
 {
     return "detect_leaks=1:strict_init_order=1:check_initialization_order=1";
@@ -20,7 +20,7 @@ extern "C" const char* __lsan_default_options()
 
 extern "C" const char* __ubsan_default_options()
 {
-    return "suppressions=" TESSALY_SANITIZERS_DIR "/ubsan.supp:print_stacktrace=1:halt_on_error=1";
+    return "print_stacktrace=1:halt_on_error=1";
 }
 #endif
 
