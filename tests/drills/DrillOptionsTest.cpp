@@ -26,8 +26,9 @@ void expectSound(const DrillOptions& o, const QStringList& english, int current)
         const QString& text = o.Text[std::size_t(i)];
         if (text.isEmpty()) {
             // Only a word without any English has an empty right option.
-            if (o.Right[std::size_t(i)])
+            if (o.Right[std::size_t(i)]) {
                 EXPECT_EQ(o.Meanings, QStringList { QString() });
+            }
             right += o.Right[std::size_t(i)] ? 1 : 0;
             continue;
         }
