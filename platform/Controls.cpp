@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Clock.h"
+
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -21,137 +23,32 @@ int MouseButtonCodeOf(Qt::MouseButtons buttons)
     return code;
 }
 
-int ShiftCodeOf(Qt::KeyboardModifiers modifiers)
-{
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= vbShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        code |= vbCtrlMask;
-    if (modifiers & Qt::AltModifier)
-        code |= vbAltMask;
-    return code;
-}
-
-int KeyCodeOf(const QKeyEvent* event)
-{
-    const int key = event->key();
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return vbKeyBack;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vbKeyReturn;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_Escape:
-        return vbKeyEscape;
-    case Qt::Key_Space:
-        return vbKeySpace;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon:
-        return 186;
-    case Qt::Key_Equal:
-    case Qt::Key_Plus:
-        return 187;
-    case Qt::Key_Comma:
-    case Qt::Key_Less:
-        return 188;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-        return 189;
-    case Qt::Key_Period:
-    case Qt::Key_Greater:
-        return 190;
-    case Qt::Key_Slash:
-    case Qt::Key_Question:
-        return 191;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde:
-        return 192;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft:
-        return 219;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar:
-        return 220;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight:
-        return 221;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl:
-        return 222;
-    default:
-        return 0;
-    }
-}
-
 namespace
 {
 
-// Runs a control's KeyDown and KeyPress handlers for a key; true when one of them
-// cancelled it by setting its code to 0.
-bool keyCancelled(const QKeyEvent* e, int& keyCode, const std::function<void(int&, int)>& keyDown,
-    const std::function<void(int&)>& keyPress)
+// Runs a control's key handlers for a key event, each as a handler of the control; true
+// when one of them cancelled the key.
+bool runKeys(QObject* control, const QKeyEvent* e, const KeyCodeHandler& keyDown, const KeyAsciiHandler& keyPress,
+    const KeyCodeHandler& keyUp)
 {
-    if (keyCode != 0 && keyDown) {
-        keyDown(keyCode, ShiftCodeOf(e->modifiers()));
-        if (keyCode == 0)
-            return true;
-    }
-    const QString typed = e->text();
-    int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
-    if (keyCode == vbKeyReturn)
-        keyAscii = 13;
-    if (keyAscii != 0 && keyPress) {
-        keyPress(keyAscii);
-        if (keyAscii == 0)
-            return true;
-    }
-    return false;
+    auto down = keyDown
+        ? KeyCodeHandler([&](int& code, int shift) { RunHandler(control, "KeyDown", [&] { keyDown(code, shift); }); })
+        : KeyCodeHandler();
+    auto press = keyPress
+        ? KeyAsciiHandler([&](int& ascii) { RunHandler(control, "KeyPress", [&] { keyPress(ascii); }); })
+        : KeyAsciiHandler();
+    auto up = keyUp
+        ? KeyCodeHandler([&](int& code, int shift) { RunHandler(control, "KeyUp", [&] { keyUp(code, shift); }); })
+        : KeyCodeHandler();
+    return RunKeyHandlers(e, down, press, up);
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent)
-    : VbControl<QLabel>(parent)
+Label::Label(QWidget* parent, const char* name)
+    : VbControl<QLabel>(parent, name)
 {
     setAlignment(LeftJustify);
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -237,26 +134,23 @@ void Label::changeEvent(QEvent* e)
 void Label::mousePressEvent(QMouseEvent* e)
 {
     VbControl<QLabel>::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && Click)
-        Click();
+    if (e->button() == Qt::LeftButton)
+        fire("Click", Click);
 }
 
 // ---------------------------------------------------------------- CommandButton
 
-CommandButton::CommandButton(QWidget* parent)
-    : VbControl<QPushButton>(parent)
+CommandButton::CommandButton(QWidget* parent, const char* name)
+    : VbControl<QPushButton>(parent, name)
 {
     setAutoDefault(false);
-    QObject::connect(this, &QPushButton::clicked, this, [this] {
-        if (Click)
-            Click();
-    });
+    QObject::connect(this, &QPushButton::clicked, this, [this] { fire("Click", Click); });
 }
 
 // ---------------------------------------------------------------- TextBox
 
-TextBox::TextBox(QWidget* parent)
-    : VbControl<QPlainTextEdit>(parent)
+TextBox::TextBox(QWidget* parent, const char* name)
+    : VbControl<QPlainTextEdit>(parent, name)
 {
     setMultiLine(false);
     setTabChangesFocus(true);
@@ -266,10 +160,7 @@ TextBox::TextBox(QWidget* parent)
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
-    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (Change)
-            Change();
-    });
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { fire("Change", Change); });
 }
 
 namespace
@@ -400,8 +291,7 @@ void TextBox::setScrollBars(int bars)
 
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
-    int keyCode = KeyCodeOf(e);
-    if (keyCancelled(e, keyCode, KeyDown, KeyPress))
+    if (runKeys(this, e, KeyDown, KeyPress, {}))
         return;
     // A single-line box passes Enter on to its window.
     const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -428,24 +318,20 @@ void TextBox::keyPressEvent(QKeyEvent* e)
 
 void TextBox::keyReleaseEvent(QKeyEvent* e)
 {
-    int keyCode = KeyCodeOf(e);
-    if (KeyUp)
-        KeyUp(keyCode, ShiftCodeOf(e->modifiers()));
+    runKeys(this, e, {}, {}, KeyUp);
     QPlainTextEdit::keyReleaseEvent(e);
 }
 
 void TextBox::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);
-    if (GotFocus)
-        GotFocus();
+    fire("GotFocus", GotFocus);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    if (LostFocus)
-        LostFocus();
+    fire("LostFocus", LostFocus);
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source)
@@ -466,19 +352,18 @@ void TextBox::insertFromMimeData(const QMimeData* source)
 // ---------------------------------------------------------------- ComboBox
 
 ComboBox::ComboBox(QWidget* parent, int style)
-    : VbControl<QComboBox>(parent)
+    : ComboBox(parent, nullptr, style)
+{
+}
+
+ComboBox::ComboBox(QWidget* parent, const char* name, int style)
+    : VbControl<QComboBox>(parent, name)
 {
     setEditable(style == 0);
     // Typed text is never added to the list.
     setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(this, &QComboBox::activated, this, [this](int) {
-        if (Click)
-            Click();
-    });
-    QObject::connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
-        if (Change)
-            Change();
-    });
+    QObject::connect(this, &QComboBox::activated, this, [this](int) { fire("Click", Click); });
+    QObject::connect(this, &QComboBox::editTextChanged, this, [this](const QString&) { fire("Change", Change); });
 }
 
 void ComboBox::AddItem(const QString& item, int index)
@@ -521,8 +406,7 @@ void ComboBox::setListIndex(int index)
         const QSignalBlocker block(this);
         setCurrentIndex(index >= -1 && index < count() ? index : -1);
     }
-    if (Click)
-        Click();
+    fire("Click", Click);
 }
 
 QString ComboBox::Text() const
@@ -543,8 +427,8 @@ void ComboBox::setText(const QString& text)
 
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
-    int keyCode = KeyCodeOf(e);
-    if (keyCancelled(e, keyCode, KeyDown, KeyPress))
+    const int keyCode = KeyCodeOf(e);
+    if (runKeys(this, e, KeyDown, KeyPress, {}))
         return;
     // Enter in an editable box goes to the window: Qt would pick the entry matching the
     // typed text and report it as chosen by the learner.
@@ -557,12 +441,12 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
 
 // ---------------------------------------------------------------- ListBox
 
-ListBox::ListBox(QWidget* parent)
-    : VbControl<QListWidget>(parent)
+ListBox::ListBox(QWidget* parent, const char* name)
+    : VbControl<QListWidget>(parent, name)
 {
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!m_settingIndex && Click)
-            Click();
+        if (!m_settingIndex)
+            fire("Click", Click);
     });
 }
 
@@ -598,8 +482,7 @@ void ListBox::setListIndex(int index)
     m_settingIndex = true;
     setCurrentRow(index >= -1 && index < count() ? index : -1);
     m_settingIndex = false;
-    if (Click)
-        Click();
+    fire("Click", Click);
 }
 
 QString ListBox::Text() const
@@ -624,19 +507,31 @@ void ListBox::focusInEvent(QFocusEvent* e)
 // ---------------------------------------------------------------- Timer
 
 Timer::Timer(QObject* parent, int interval, bool enabled)
+    : Timer(parent, nullptr, interval, enabled)
+{
+}
+
+Timer::Timer(QObject* parent, const char* name, int interval, bool enabled)
     : QObject(parent)
     , m_enabled(enabled)
     , m_interval(qMax(0, interval))
 {
+    if (name)
+        setObjectName(QString::fromLatin1(name));
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_firstPeriod) {
             m_firstPeriod = false;
             m_timer.start(m_interval);
         }
-        if (m_enabled && m_interval > 0 && onTimer)
-            onTimer();
+        Tick();
     });
+    FakeClock::track(this, true);
     apply();
+}
+
+Timer::~Timer()
+{
+    FakeClock::track(this, false);
 }
 
 void Timer::setEnabled(bool enabled)
@@ -653,36 +548,54 @@ void Timer::setInterval(int milliseconds)
     // As in the original toolkit, setting the interval starts the countdown again.
     m_interval = qMax(0, milliseconds);
     m_firstPeriod = false;
-    m_timer.stop();
-    apply();
+    apply(true);
 }
 
 void Timer::EnableAfter(int firstPeriod)
 {
     m_enabled = true;
+    m_firstPeriod = false;
     m_timer.stop();
-    if (m_interval <= 0)
+    if (m_interval <= 0) {
+        apply();
         return;
+    }
+    if (FakeClock* clock = FakeClock::Current()) {
+        clock->schedule(this, qMax(0, firstPeriod));
+        return;
+    }
     // A coarse timer of a minute may come a second early, before the minute has turned.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_firstPeriod = true;
     m_timer.start(qMax(0, firstPeriod));
 }
 
-void Timer::apply()
+void Timer::Tick()
 {
-    if (m_enabled && m_interval > 0) {
-        if (!m_timer.isActive())
-            m_timer.start(m_interval);
-    } else {
+    if (Running() && onTimer)
+        RunHandler(this, "Timer", onTimer);
+}
+
+void Timer::apply(bool restart)
+{
+    FakeClock* clock = FakeClock::Current();
+    if (!Running()) {
         m_timer.stop();
+        if (clock)
+            clock->unschedule(this);
+    } else if (clock) {
+        m_timer.stop();
+        if (restart || !clock->scheduled(this))
+            clock->schedule(this);
+    } else if (restart || !m_timer.isActive()) {
+        m_timer.start(m_interval);
     }
 }
 
 // ---------------------------------------------------------------- ProgressBar
 
-ProgressBar::ProgressBar(QWidget* parent)
-    : VbControl<QProgressBar>(parent)
+ProgressBar::ProgressBar(QWidget* parent, const char* name)
+    : VbControl<QProgressBar>(parent, name)
 {
     setRange(0, 100);
     QProgressBar::setValue(0);
@@ -711,8 +624,8 @@ void ProgressBar::setValue(int value)
 
 // ---------------------------------------------------------------- Image
 
-Image::Image(QWidget* parent)
-    : VbControl<QLabel>(parent)
+Image::Image(QWidget* parent, const char* name)
+    : VbControl<QLabel>(parent, name)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -736,8 +649,8 @@ void Image::setStretch(bool stretch)
 void Image::mousePressEvent(QMouseEvent* e)
 {
     VbControl<QLabel>::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && Click)
-        Click();
+    if (e->button() == Qt::LeftButton)
+        fire("Click", Click);
 }
 
 void Image::resizeEvent(QResizeEvent* e)
@@ -761,8 +674,8 @@ void Image::refresh()
 
 // ---------------------------------------------------------------- Shape
 
-Shape::Shape(QWidget* parent)
-    : VbControl<QWidget>(parent)
+Shape::Shape(QWidget* parent, const char* name)
+    : VbControl<QWidget>(parent, name)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -827,13 +740,10 @@ void Shape::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- OptionButton, CheckBox
 
-OptionButton::OptionButton(QWidget* parent)
-    : VbControl<QRadioButton>(parent)
+OptionButton::OptionButton(QWidget* parent, const char* name)
+    : VbControl<QRadioButton>(parent, name)
 {
-    QObject::connect(this, &QRadioButton::clicked, this, [this] {
-        if (Click)
-            Click();
-    });
+    QObject::connect(this, &QRadioButton::clicked, this, [this] { fire("Click", Click); });
 }
 
 void OptionButton::setValue(bool value)
@@ -847,17 +757,14 @@ void OptionButton::setValue(bool value)
         setChecked(value);
         setAutoExclusive(exclusive);
     }
-    if (value && Click)
-        Click();
+    if (value)
+        fire("Click", Click);
 }
 
-CheckBox::CheckBox(QWidget* parent)
-    : VbControl<QCheckBox>(parent)
+CheckBox::CheckBox(QWidget* parent, const char* name)
+    : VbControl<QCheckBox>(parent, name)
 {
-    QObject::connect(this, &QCheckBox::clicked, this, [this] {
-        if (Click)
-            Click();
-    });
+    QObject::connect(this, &QCheckBox::clicked, this, [this] { fire("Click", Click); });
 }
 
 int CheckBox::Value() const
@@ -880,18 +787,14 @@ void CheckBox::setValue(int value)
         const QSignalBlocker block(this);
         setCheckState(value == 1 ? Qt::Checked : (value == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
     }
-    if (Click)
-        Click();
+    fire("Click", Click);
 }
 
 // ---------------------------------------------------------------- VScrollBar
 
-VScrollBar::VScrollBar(QWidget* parent)
-    : VbControl<QScrollBar>(parent)
+VScrollBar::VScrollBar(QWidget* parent, const char* name)
+    : VbControl<QScrollBar>(parent, name)
 {
     setOrientation(Qt::Vertical);
-    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int) {
-        if (Change)
-            Change();
-    });
+    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int) { fire("Change", Change); });
 }

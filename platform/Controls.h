@@ -5,6 +5,8 @@
 // behaviours the windows rely on (a text box that counts a line break as CR LF,
 // lists whose ListIndex set from code runs Click, timers with Enabled/Interval).
 
+#include "platform/Handlers.h"
+#include "platform/Keys.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -19,31 +21,36 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariant>
 #include <functional>
 
-// Mouse buttons and shift state as the event handlers receive them.
+// Mouse buttons as the event handlers receive them.
 enum MouseButtonCode : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum ShiftCode : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 int MouseButtonCodeOf(Qt::MouseButtons buttons);
-int ShiftCodeOf(Qt::KeyboardModifiers modifiers);
-
-// Key codes of the keys the windows test.
-enum KeyCodeConstant : int { vbKeyBack = 8, vbKeyReturn = 13, vbKeyEscape = 27, vbKeySpace = 32 };
-// The original toolkit's key code of a key (letters and digits are their capital
-// character codes); 0 for a key that has none, which raises no KeyDown or KeyUp.
-int KeyCodeOf(const QKeyEvent* event);
 
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
 
-// Twips geometry and the events every visible control shares.
+// Twips geometry and the events every visible control shares. A control's name (the
+// member's name, "Command1") names its handlers in an error report; the elements of a
+// control array also carry their Index.
 template <class Widget> class VbControl : public Widget
 {
 public:
-    explicit VbControl(QWidget* parent = nullptr)
+    explicit VbControl(QWidget* parent = nullptr, const char* name = nullptr)
         : Widget(parent)
     {
         this->setMouseTracking(true);
+        if (name)
+            this->setObjectName(QString::fromLatin1(name));
+    }
+
+    QString Name() const { return this->objectName(); }
+    // The element's index in its control array; -1 for a control of its own.
+    int Index() const
+    {
+        const QVariant index = this->property("Index");
+        return index.isValid() ? index.toInt() : -1;
     }
 
     std::function<void()> Click;
@@ -130,31 +137,39 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         Widget::mousePressEvent(e);
-        if (MouseDown)
-            MouseDown(MouseButtonCodeOf(e->button()), ShiftCodeOf(e->modifiers()), twipsX(e), twipsY(e));
+        fireMouse("MouseDown", MouseDown, MouseButtonCodeOf(e->button()), e);
         e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         Widget::mouseReleaseEvent(e);
-        if (MouseUp)
-            MouseUp(MouseButtonCodeOf(e->button()), ShiftCodeOf(e->modifiers()), twipsX(e), twipsY(e));
+        fireMouse("MouseUp", MouseUp, MouseButtonCodeOf(e->button()), e);
         e->accept();
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         Widget::mouseMoveEvent(e);
-        if (MouseMove)
-            MouseMove(MouseButtonCodeOf(e->buttons()), ShiftCodeOf(e->modifiers()), twipsX(e), twipsY(e));
+        fireMouse("MouseMove", MouseMove, MouseButtonCodeOf(e->buttons()), e);
         // Mouse moves over a control never reach the window beneath.
         e->accept();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         Widget::mouseDoubleClickEvent(e);
-        if (DblClick)
-            DblClick();
+        fire("DblClick", DblClick);
         e->accept();
+    }
+
+    // Runs one of the control's handlers (see RunHandler).
+    void fire(const char* event, const std::function<void()>& handler)
+    {
+        if (handler)
+            RunHandler(this, event, handler);
+    }
+    void fireMouse(const char* event, const MouseHandler& handler, int button, const QMouseEvent* e)
+    {
+        if (handler)
+            RunHandler(this, event, [&] { handler(button, ShiftCodeOf(e->modifiers()), twipsX(e), twipsY(e)); });
     }
 
     static float twipsX(const QMouseEvent* e) { return float(e->position().x() * TwipsPerPixel); }
@@ -174,7 +189,7 @@ class Label : public VbControl<QLabel>
 public:
     enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
-    explicit Label(QWidget* parent = nullptr);
+    explicit Label(QWidget* parent = nullptr, const char* name = nullptr);
 
     QString Caption() const { return text(); }
     void setCaption(const QString& caption);
@@ -200,7 +215,7 @@ private:
 class CommandButton : public VbControl<QPushButton>
 {
 public:
-    explicit CommandButton(QWidget* parent = nullptr);
+    explicit CommandButton(QWidget* parent = nullptr, const char* name = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
 };
@@ -209,12 +224,12 @@ public:
 class TextBox : public VbControl<QPlainTextEdit>
 {
 public:
-    explicit TextBox(QWidget* parent = nullptr);
+    explicit TextBox(QWidget* parent = nullptr, const char* name = nullptr);
 
     std::function<void()> Change;
-    std::function<void(int& keyCode, int shift)> KeyDown;
-    std::function<void(int& keyCode, int shift)> KeyUp;
-    std::function<void(int& keyAscii)> KeyPress;
+    KeyCodeHandler KeyDown;
+    KeyCodeHandler KeyUp;
+    KeyAsciiHandler KeyPress;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 
@@ -267,10 +282,11 @@ class ComboBox : public VbControl<QComboBox>
 public:
     // Style 0: editable drop-down; 2: drop-down list without typing.
     explicit ComboBox(QWidget* parent = nullptr, int style = 2);
+    ComboBox(QWidget* parent, const char* name, int style = 2);
 
     std::function<void()> Change;
-    std::function<void(int& keyCode, int shift)> KeyDown;
-    std::function<void(int& keyAscii)> KeyPress;
+    KeyCodeHandler KeyDown;
+    KeyAsciiHandler KeyPress;
 
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
@@ -289,7 +305,7 @@ protected:
 class ListBox : public VbControl<QListWidget>
 {
 public:
-    explicit ListBox(QWidget* parent = nullptr);
+    explicit ListBox(QWidget* parent = nullptr, const char* name = nullptr);
 
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
@@ -308,14 +324,18 @@ private:
 };
 
 // A timer. Interval 0 never fires; enabling a running timer does not restart it;
-// setting the interval of a running timer restarts its countdown.
+// setting the interval of a running timer restarts its countdown. It counts down on the
+// program's clock: Qt's event loop, or the fake clock a test installs (Clock.h).
 class Timer : public QObject
 {
 public:
     explicit Timer(QObject* parent = nullptr, int interval = 0, bool enabled = false);
+    Timer(QObject* parent, const char* name, int interval = 0, bool enabled = false);
+    ~Timer() override;
 
     std::function<void()> onTimer;
 
+    QString Name() const { return objectName(); }
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     int Interval() const { return m_interval; }
@@ -323,23 +343,30 @@ public:
     // Switches the timer on with its first tick after firstPeriod milliseconds and the next
     // ones every Interval, to the millisecond (a clock that turns with the minute).
     void EnableAfter(int firstPeriod);
+    // Counting down: enabled with an interval above 0.
+    bool Running() const { return m_enabled && m_interval > 0; }
+    // One tick, the only way onTimer runs: the clock calls it each time the interval has
+    // passed; it does nothing while the timer is not running.
+    void Tick();
     // The Qt timer underneath, for tests that check it is running.
     const QTimer& timer() const { return m_timer; }
 
 private:
-    void apply();
+    friend class FakeClock;
+    // Starts or stops the countdown on the clock in use; `restart` starts a running one again.
+    void apply(bool restart = false);
 
     QTimer m_timer;
     bool m_enabled = false;
     int m_interval = 0;
-    // The first period of EnableAfter is running.
+    // The running countdown is the first period of EnableAfter.
     bool m_firstPeriod = false;
 };
 
 class ProgressBar : public VbControl<QProgressBar>
 {
 public:
-    explicit ProgressBar(QWidget* parent = nullptr);
+    explicit ProgressBar(QWidget* parent = nullptr, const char* name = nullptr);
     int Min() const { return minimum(); }
     int Max() const { return maximum(); }
     int Value() const { return value(); }
@@ -354,7 +381,7 @@ public:
 class Image : public VbControl<QLabel>
 {
 public:
-    explicit Image(QWidget* parent = nullptr);
+    explicit Image(QWidget* parent = nullptr, const char* name = nullptr);
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
     void setStretch(bool stretch);
@@ -375,7 +402,7 @@ class Shape : public VbControl<QWidget>
 public:
     enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
-    explicit Shape(QWidget* parent = nullptr);
+    explicit Shape(QWidget* parent = nullptr, const char* name = nullptr);
     void setShape(Kind kind);
     Kind ShapeKind() const { return m_kind; }
     void setBorderColor(quint32 bbggrr);
@@ -398,7 +425,7 @@ private:
 class OptionButton : public VbControl<QRadioButton>
 {
 public:
-    explicit OptionButton(QWidget* parent = nullptr);
+    explicit OptionButton(QWidget* parent = nullptr, const char* name = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
     bool Value() const { return isChecked(); }
@@ -410,7 +437,7 @@ public:
 class CheckBox : public VbControl<QCheckBox>
 {
 public:
-    explicit CheckBox(QWidget* parent = nullptr);
+    explicit CheckBox(QWidget* parent = nullptr, const char* name = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
     // 0 unchecked, 1 checked, 2 grey.
@@ -422,7 +449,7 @@ public:
 class VScrollBar : public VbControl<QScrollBar>
 {
 public:
-    explicit VScrollBar(QWidget* parent = nullptr);
+    explicit VScrollBar(QWidget* parent = nullptr, const char* name = nullptr);
     std::function<void()> Change;
     int Min() const { return minimum(); }
     int Max() const { return maximum(); }

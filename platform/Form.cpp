@@ -283,10 +283,11 @@ void Form::setPicture(const QPixmap& picture)
 void Form::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    if (!m_picture.isNull()) {
-        QPainter painter(this);
+    QPainter painter(this);
+    if (!m_picture.isNull())
         painter.drawPixmap(0, 0, m_picture);
-    }
+    if (!DrawingLayer().isNull())
+        painter.drawImage(0, 0, DrawingLayer());
 }
 
 void Form::closeEvent(QCloseEvent* e)
@@ -297,32 +298,14 @@ void Form::closeEvent(QCloseEvent* e)
         Windows::Unload(this);
 }
 
-bool Form::dispatchKey(QKeyEvent* e, bool press)
+bool Form::dispatchKey(QKeyEvent* e)
 {
-    int keyCode = KeyCodeOf(e);
-    if (press) {
-        if (keyCode != 0) {
-            Form_KeyDown(keyCode, ShiftCodeOf(e->modifiers()));
-            if (keyCode == 0)
-                return true;
-        }
-        const QString typed = e->text();
-        int keyAscii = typed.isEmpty() ? 0 : typed.at(0).unicode();
-        if (keyCode == vbKeyReturn)
-            keyAscii = 13;
-        if (keyCode == vbKeyEscape)
-            keyAscii = 27;
-        if (keyAscii != 0) {
-            Form_KeyPress(keyAscii);
-            if (keyAscii == 0)
-                return true;
-        }
-        return false;
-    }
-    if (keyCode == 0)
-        return false;
-    Form_KeyUp(keyCode, ShiftCodeOf(e->modifiers()));
-    return keyCode == 0;
+    KeyCodeHandler down
+        = [this](int& code, int shift) { RunHandler(this, "Form_KeyDown", [&] { Form_KeyDown(code, shift); }); };
+    KeyAsciiHandler press = [this](int& ascii) { RunHandler(this, "Form_KeyPress", [&] { Form_KeyPress(ascii); }); };
+    KeyCodeHandler up
+        = [this](int& code, int shift) { RunHandler(this, "Form_KeyUp", [&] { Form_KeyUp(code, shift); }); };
+    return RunKeyHandlers(e, down, press, up);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
@@ -352,7 +335,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const QPointer<QWidget> target(widget);
     const QPointer<Form> self(this);
-    if (dispatchKey(key, event->type() == QEvent::KeyPress) || !self || !target)
+    if (dispatchKey(key) || !self || !target)
         return true;
     const QEvent* outer = m_previewed;
     m_previewed = event;
@@ -366,24 +349,52 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 void Form::keyPressEvent(QKeyEvent* e)
 {
     // A key the window has already previewed and its control passed on.
-    if (e == m_previewed || !dispatchKey(e, true))
+    if (e == m_previewed || !dispatchKey(e))
         QWidget::keyPressEvent(e);
 }
 
 void Form::keyReleaseEvent(QKeyEvent* e)
 {
-    if (e == m_previewed || !dispatchKey(e, false))
+    if (e == m_previewed || !dispatchKey(e))
         QWidget::keyReleaseEvent(e);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e)
 {
-    Form_MouseMove(MouseButtonCodeOf(e->buttons()), ShiftCodeOf(e->modifiers()),
-        float(e->position().x() * TwipsPerPixel), float(e->position().y() * TwipsPerPixel));
+    const int button = MouseButtonCodeOf(e->buttons());
+    RunHandler(this, "Form_MouseMove", [&] {
+        Form_MouseMove(button, ShiftCodeOf(e->modifiers()), float(e->position().x() * TwipsPerPixel),
+            float(e->position().y() * TwipsPerPixel));
+    });
 }
 
 void Form::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        Form_Click();
+    const QPointer<Form> self(this);
+    const int button = MouseButtonCodeOf(e->button());
+    RunHandler(this, "Form_MouseDown", [&] {
+        Form_MouseDown(button, ShiftCodeOf(e->modifiers()), float(e->position().x() * TwipsPerPixel),
+            float(e->position().y() * TwipsPerPixel));
+    });
+    if (self && e->button() == Qt::LeftButton)
+        RunHandler(this, "Form_Click", [&] { Form_Click(); });
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int button = MouseButtonCodeOf(e->button());
+    RunHandler(this, "Form_MouseUp", [&] {
+        Form_MouseUp(button, ShiftCodeOf(e->modifiers()), float(e->position().x() * TwipsPerPixel),
+            float(e->position().y() * TwipsPerPixel));
+    });
+}
+
+quint32 Form::surfaceColorAt(QPoint pixel) const
+{
+    if (!m_picture.isNull()) {
+        const QImage picture = m_picture.toImage();
+        if (picture.valid(pixel))
+            return ToVbColor(picture.pixelColor(pixel));
+    }
+    return ToVbColor(palette().color(QPalette::Window));
 }

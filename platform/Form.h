@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Canvas.h"
 #include "platform/Controls.h"
 
 #include <QMargins>
@@ -18,8 +19,10 @@ class QEventLoop;
 // Where the window manager draws the frame and makes it known only once a window is on
 // screen, a framed window counts the frame learned at start-up (LearnFrameMargins) or
 // from a framed window already shown, until it has been shown itself.
-// Every window exists once and is reached through the registry (Windows.h).
-class Form : public QWidget
+// Every window exists once and is reached through the registry (Windows.h). What the
+// window draws on its own surface (Canvas) stays over its background and picture and
+// under its controls. Its event handlers run through RunHandler (Handlers.h).
+class Form : public QWidget, public Canvas
 {
 public:
     explicit Form(const QString& name);
@@ -78,7 +81,9 @@ public:
     virtual void Form_KeyDown(int& KeyCode, int Shift) { }
     virtual void Form_KeyUp(int& KeyCode, int Shift) { }
     virtual void Form_KeyPress(int& KeyAscii) { }
+    virtual void Form_MouseDown(int Button, int Shift, float X, float Y) { }
     virtual void Form_MouseMove(int Button, int Shift, float X, float Y) { }
+    virtual void Form_MouseUp(int Button, int Shift, float X, float Y) { }
     virtual void Form_Click() { }
 
 protected:
@@ -87,8 +92,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QSize surfaceSize() const override { return size(); }
+    quint32 surfaceColorAt(QPoint pixel) const override;
+    void drawingChanged() override { update(); }
 
 private:
     void applyGeometry();
@@ -98,7 +108,7 @@ private:
     double frameHeightTwips() const;
     // The window is on screen: its own frame is now known.
     void frameShown();
-    bool dispatchKey(QKeyEvent* e, bool press);
+    bool dispatchKey(QKeyEvent* e);
     // Raises the visible windows this one owns, and theirs; true when there was one.
     bool raiseOwnedWindows();
 

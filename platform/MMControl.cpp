@@ -1,15 +1,18 @@
 #include "platform/MMControl.h"
 
+#include "platform/Handlers.h"
 #include "platform/MediaBackend.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <utility>
 
-MMControl::MMControl(QObject* parent)
+MMControl::MMControl(QObject* parent, const char* name)
     : QObject(parent)
     , m_backend(CreateMediaBackend(*this))
 {
+    if (name)
+        setObjectName(QString::fromLatin1(name));
     m_backend->Ended = [this](quint64 token, int code) { playEnded(token, code); };
 }
 
@@ -168,7 +171,7 @@ void MMControl::deliverCompletions()
         if (!Done)
             continue;
         const auto done = Done; // the handler may replace Done or unload the window that owns this control
-        done(c.code);
+        RunHandler(this, "Done", [&] { done(c.code); });
         if (!alive)
             return;
     }

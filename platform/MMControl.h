@@ -45,7 +45,8 @@ enum MMErrorCode : int {
 class MMControl : public QObject
 {
 public:
-    explicit MMControl(QObject* parent = nullptr);
+    // The name ("MMControl1") names its Done handler in an error report.
+    explicit MMControl(QObject* parent = nullptr, const char* name = nullptr);
     ~MMControl() override;
 
     // Raised from the event loop for a command sent with Notify on: a play reports
@@ -53,6 +54,7 @@ public:
     // Play replaced it, mciAborted when Stop, Prev, Open or Close cut it off,
     // mciFailure when it could not play); another command reports at once. A success
     // is dropped when any command was sent after the one it belongs to.
+    // It runs as a handler of the control (see RunHandler).
     std::function<void(int notifyCode)> Done;
 
     // Runs "Open", "Play", "Prev", "Stop" or "Close" (any case). Every command uses up

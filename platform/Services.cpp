@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/Clock.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -36,7 +37,10 @@ PlatformServices realServices()
         return QSize(PixelsToTwips(px.width()), PixelsToTwips(px.height()));
     };
     s.twipsPerPixelY = [] { return TwipsPerPixel; };
-    s.now = [] { return QDateTime::currentDateTime(); };
+    s.now = [] {
+        const FakeClock* clock = FakeClock::Current();
+        return clock ? clock->Now() : QDateTime::currentDateTime();
+    };
     s.timeZone = [] { return SystemTimeZone(QDateTime::currentDateTime()); };
     s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     s.setClipboardText = [](const QString& text) {

@@ -22,7 +22,7 @@ struct TimeZoneInformation {
 struct PlatformServices {
     std::function<QSize()> screenSizeTwips; // the screen's width and height in twips
     std::function<int()> twipsPerPixelY; // the height of one screen pixel in twips
-    std::function<QDateTime()> now; // local date and time
+    std::function<QDateTime()> now; // local date and time (a FakeClock's while a test has one)
     std::function<TimeZoneInformation()> timeZone; // GetTimeZoneInformation
     std::function<bool(const QUrl&)> openUrl; // the shell's open verb
     std::function<void(const QString&)> setClipboardText;

@@ -1,5 +1,6 @@
 #include "platform/Windows.h"
 
+#include "platform/Handlers.h"
 #include "platform/Journal.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ void add(std::type_index type, Form* form)
 void runLoad(Form* form)
 {
     Journal(QStringLiteral("Load ") + form->Name());
-    form->Form_Load();
+    RunHandler(form, "Form_Load", [form] { form->Form_Load(); });
 }
 
 bool IsUnloading(const Form* form)
@@ -126,7 +127,9 @@ bool Unload(Form* form)
     const QPointer<Form> guard(form);
     int cancel = 0;
     unloading().insert(form);
-    form->Form_Unload(cancel);
+    // An unload stopped by an error leaves the window loaded, as a refusal does.
+    if (!RunHandler(form, "Form_Unload", [&] { form->Form_Unload(cancel); }))
+        cancel = 1;
     if (!guard) {
         unloading().remove(form);
         return true;
@@ -155,7 +158,7 @@ void UnloadAll()
         }
         int cancel = 0;
         unloading().insert(form);
-        form->Form_Unload(cancel);
+        RunHandler(form, "Form_Unload", [&] { form->Form_Unload(cancel); });
         if (form)
             dismiss(form);
     }
