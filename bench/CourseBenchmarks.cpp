@@ -174,8 +174,8 @@ void characterIndex(benchmark::State& state, int factor)
         state.PauseTiming();
         CharacterIndex = {};
         CharacterCount = 0;
-        form.ProgressBar4->setMax(qMax(entries, 1));
-        form.ProgressBar4->setValue(0);
+        form.ProgressBar4.setMax(qMax(entries, 1));
+        form.ProgressBar4.setValue(0);
         state.ResumeTiming();
         form.BuildCharacterIndex();
         benchmark::DoNotOptimize(CharacterCount);

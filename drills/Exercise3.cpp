@@ -9,6 +9,11 @@
 Exercise3::Exercise3()
     : Form(QStringLiteral("Exercise3"))
 {
+    setupControls();
+}
+
+void Exercise3::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 5400);
     KeyPreview = true;

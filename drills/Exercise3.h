@@ -9,9 +9,12 @@ class Exercise3 : public Form
 public:
     Exercise3();
 
-    Label Label6 { this };
+    Label Label6 { this, "Label6" };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
+
+private:
+    void setupControls();
 };

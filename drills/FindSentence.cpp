@@ -8,6 +8,11 @@
 FindSentence::FindSentence()
     : Form(QStringLiteral("FindSentence"))
 {
+    setupControls();
+}
+
+void FindSentence::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 6300);
     KeyPreview = true;

@@ -9,10 +9,13 @@ class FindSentence : public Form
 public:
     FindSentence();
 
-    Label Label6 { this };
-    MMControl MMControl1;
+    Label Label6 { this, "Label6" };
+    MMControl MMControl1 { this, "MMControl1" };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
+
+private:
+    void setupControls();
 };

@@ -7,4 +7,7 @@ class Result1 : public Form
 {
 public:
     Result1();
+
+private:
+    void setupControls();
 };

@@ -11,6 +11,11 @@
 Typing::Typing()
     : Form(QStringLiteral("Typing"))
 {
+    setupControls();
+}
+
+void Typing::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 5400);
     KeyPreview = true;

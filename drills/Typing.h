@@ -9,13 +9,16 @@ class Typing : public Form
 public:
     Typing();
 
-    Label Label16 { this };
+    Label Label16 { this, "Label16" };
     // Closes the window 200 ms after the notice of a lesson without new characters.
-    Timer Timer2 { this, 200, false };
+    Timer Timer2 { this, "Timer2", 200, false };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
 
     void Timer2_Timer();
+
+private:
+    void setupControls();
 };

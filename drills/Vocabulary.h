@@ -15,24 +15,24 @@ class Vocabulary : public Form
 public:
     Vocabulary();
 
-    Label Label6 { this };
+    Label Label6 { this, "Label6" };
     // Label3(0) the pass rule, (1) what to do.
     Label& Label3(int k) { return *m_label3.at(std::size_t(k)); }
-    Label Label1 { this };
+    Label Label1 { this, "Label1" };
     // The option numbers and texts; a right option's tag is the word.
     Label& Label8(int k) { return *m_label8.at(std::size_t(k)); }
     Label& Label2(int k) { return *m_label2.at(std::size_t(k)); }
     // Label4(0) right, (1) wrong, (2) the correctness rate, (3) the number of the word asked.
     Label& Label4(int k) { return *m_label4.at(std::size_t(k)); }
-    Label Label9 { this };
-    FenPeiTiao FenPeiTiao1 { this };
-    CommandButton Command2 { this };
-    CommandButton Command5 { this };
+    Label Label9 { this, "Label9" };
+    FenPeiTiao FenPeiTiao1 { this, "FenPeiTiao1" };
+    CommandButton Command2 { this, "Command2" };
+    CommandButton Command5 { this, "Command5" };
     // The clock, the pause before the next word, the pause before the end, the word spoken again.
-    Timer Timer1 { this, 1000 };
-    Timer Timer2 { this };
-    Timer Timer3 { this };
-    Timer Timer4 { this, 2000 };
+    Timer Timer1 { this, "Timer1", 1000 };
+    Timer Timer2 { this, "Timer2" };
+    Timer Timer3 { this, "Timer3" };
+    Timer Timer4 { this, "Timer4", 2000 };
 
     Array2<QString, 3> DrillWords; // 0 Chinese, 1 English, 2 pinyin without dots
     qint16 DrillWordCount = 0;
@@ -81,10 +81,10 @@ private:
     std::vector<std::unique_ptr<Label>> m_label2;
     std::vector<std::unique_ptr<Label>> m_label4;
     std::array<QString, DrillOptionCount> m_tags;
-    Label m_rightCaption { this };
-    Label m_wrongCaption { this };
-    Label m_rateCaption { this };
-    Label m_percent { this };
-    Label m_numberCaption { this };
-    Label m_barCaption { this };
+    Label m_rightCaption { this, "m_rightCaption" };
+    Label m_wrongCaption { this, "m_wrongCaption" };
+    Label m_rateCaption { this, "m_rateCaption" };
+    Label m_percent { this, "m_percent" };
+    Label m_numberCaption { this, "m_numberCaption" };
+    Label m_barCaption { this, "m_barCaption" };
 };

@@ -10,8 +10,8 @@ constexpr int Stub = 13;
 
 } // namespace
 
-FenPeiTiao::FenPeiTiao(QWidget* parent)
-    : VbControl<QFrame>(parent)
+FenPeiTiao::FenPeiTiao(QWidget* parent, const char* name)
+    : VbControl<QFrame>(parent, name)
     , m_surface(this)
     , Shape1(&m_surface)
 {

@@ -15,7 +15,7 @@ class FenPeiTiao : public VbControl<QFrame>, public FillBar
     QWidget m_surface;
 
 public:
-    explicit FenPeiTiao(QWidget* parent = nullptr);
+    explicit FenPeiTiao(QWidget* parent = nullptr, const char* name = nullptr);
 
     // The fill: always at the left edge and as high as the bar.
     ::Shape Shape1;

@@ -3,6 +3,11 @@
 Dictionary::Dictionary()
     : Form(QStringLiteral("Dictionary"))
 {
+    setupControls();
+}
+
+void Dictionary::setupControls()
+{
     setClientSize(11550, 2280);
 
     Check2.setCaption(QStringLiteral("Automatically"));

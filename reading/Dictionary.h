@@ -10,5 +10,8 @@ public:
     Dictionary();
 
     // "Automatically": selections are looked up while it is ticked.
-    CheckBox Check2 { this };
+    CheckBox Check2 { this, "Check2" };
+
+private:
+    void setupControls();
 };

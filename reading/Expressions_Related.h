@@ -7,4 +7,7 @@ class Expressions_Related : public Form
 {
 public:
     Expressions_Related();
+
+private:
+    void setupControls();
 };

@@ -10,11 +10,11 @@ class ListeningTV : public Form
 public:
     ListeningTV();
 
-    Label Label3 { this };
-    TextBox Text1 { this };
-    CommandButton Command5 { this };
-    Timer Timer6 { this, 3000, false };
-    MMControl MMControl1;
+    Label Label3 { this, "Label3" };
+    TextBox Text1 { this, "Text1" };
+    CommandButton Command5 { this, "Command5" };
+    Timer Timer6 { this, "Timer6", 3000, false };
+    MMControl MMControl1 { this, "MMControl1" };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -9,6 +9,11 @@
 Newwords::Newwords()
     : Form(QStringLiteral("Newwords"))
 {
+    setupControls();
+}
+
+void Newwords::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 5400);
     KeyPreview = true;

@@ -8,8 +8,11 @@ class Newwords : public Form
 public:
     Newwords();
 
-    Label Label11 { this };
+    Label Label11 { this, "Label11" };
 
     void Form_Unload(int& Cancel) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
+
+private:
+    void setupControls();
 };

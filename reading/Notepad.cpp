@@ -3,6 +3,11 @@
 Notepad::Notepad()
     : Form(QStringLiteral("Notepad"))
 {
+    setupControls();
+}
+
+void Notepad::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 1200);
 

@@ -8,5 +8,8 @@ class Notepad : public Form
 public:
     Notepad();
 
-    TextBox Text1 { this };
+    TextBox Text1 { this, "Text1" };
+
+private:
+    void setupControls();
 };

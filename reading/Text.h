@@ -10,10 +10,10 @@ class Text : public Form
 public:
     Text();
 
-    Label Label2 { this };
-    TextBox Text1 { this };
-    CommandButton Command5 { this };
-    Timer Timer5 { this, 3000, false };
+    Label Label2 { this, "Label2" };
+    TextBox Text1 { this, "Text1" };
+    CommandButton Command5 { this, "Command5" };
+    Timer Timer5 { this, "Timer5", 3000, false };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -7,4 +7,7 @@ class WordsPanel : public Form
 {
 public:
     WordsPanel();
+
+private:
+    void setupControls();
 };

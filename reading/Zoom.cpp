@@ -3,6 +3,11 @@
 Zoom::Zoom()
     : Form(QStringLiteral("Zoom"))
 {
+    setupControls();
+}
+
+void Zoom::setupControls()
+{
     setBorderStyle(0);
     setBackColor(0xFFFFFF);
 

@@ -10,11 +10,14 @@ class Zoom : public Form
 public:
     Zoom();
 
-    Label Label1 { this };
+    Label Label1 { this, "Label1" };
     // The template of the reading labels.
-    Label Label2 { this };
-    MMControl MMControl1;
+    Label Label2 { this, "Label2" };
+    MMControl MMControl1 { this, "MMControl1" };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+
+private:
+    void setupControls();
 };

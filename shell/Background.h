@@ -13,16 +13,16 @@ class Background : public Form
 public:
     Background();
 
-    MMControl MMControl1;
-    Timer Timer1 { this, 100, false };
-    Timer Timer5 { this, 60000, false };
-    Timer Timer4 { this, 10, true };
-    Label Label5 { this };
-    Label Label6 { this };
-    Label Label4 { this };
-    Label Label10 { this };
-    Shape Shape3 { this };
-    Image Image1 { this };
+    MMControl MMControl1 { this, "MMControl1" };
+    Timer Timer1 { this, "Timer1", 100, false };
+    Timer Timer5 { this, "Timer5", 60000, false };
+    Timer Timer4 { this, "Timer4", 10, true };
+    Label Label5 { this, "Label5" };
+    Label Label6 { this, "Label6" };
+    Label Label4 { this, "Label4" };
+    Label Label10 { this, "Label10" };
+    Shape Shape3 { this, "Shape3" };
+    Image Image1 { this, "Image1" };
 
     // Minutes by which Beijing time is ahead of local time.
     qint16 BeijingAhead = 0;

@@ -119,23 +119,15 @@ void Begin::setupControls()
     setPicture(MenuArtwork());
 
     for (int i = 1; i <= ItemCount; ++i) {
-        auto overlay = std::make_unique<Image>(this);
-        overlay->Move(ItemLeft, ItemTops[i - 1], itemWidth(i), ItemHeight);
-        overlay->Click = [this, i] { Image3_Click(i); };
-        overlay->MouseMove = [this, i](int, int, float, float) { Image3_MouseMove(i); };
-        m_image3.push_back(std::move(overlay));
-
-        auto selected = std::make_unique<Image>(this);
-        selected->setVisible(false);
+        Image3(i).Move(ItemLeft, ItemTops[i - 1], itemWidth(i), ItemHeight);
+        Image2(i).setVisible(false);
         if (i < 5)
-            selected->setPicture(SelectedPicture(i));
-        m_image2.push_back(std::move(selected));
-
-        auto hover = std::make_unique<Image>(this);
-        hover->setVisible(false);
-        hover->setPicture(HoverPicture(i));
-        m_image1.push_back(std::move(hover));
+            Image2(i).setPicture(SelectedPicture(i));
+        Image1(i).setVisible(false);
+        Image1(i).setPicture(HoverPicture(i));
     }
+    Image3.on(&Image::Click, [this](int Index) { Image3_Click(Index); });
+    Image3.on(&Image::MouseMove, [this](int Index, int, int, float, float) { Image3_MouseMove(Index); });
     Image4.setVisible(false);
 
     Timer1.onTimer = [this] { Timer1_Timer(); };

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
-
-#include <memory>
-#include <vector>
 
 // The main menu: five picture items (Lessons, Assistants, Setting, About, Exit) and,
 // on the right, the panel of the selected item. It also carries the second half of
@@ -13,13 +11,13 @@ class Begin : public Form
 public:
     Begin();
 
+    Image Image4 { this, "Image4" };
     // Item overlays, selected-state and hover-state pictures, indexed 1 to 5.
-    Image& Image3(int i) { return *m_image3.at(std::size_t(i - 1)); }
-    Image& Image2(int i) { return *m_image2.at(std::size_t(i - 1)); }
-    Image& Image1(int i) { return *m_image1.at(std::size_t(i - 1)); }
-    Image Image4 { this };
-    Timer Timer1 { this, 200, false };
-    Timer Timer2 { this, 200, false };
+    ControlArray<Image> Image3 { this, "Image3", 1, 5 };
+    ControlArray<Image> Image2 { this, "Image2", 1, 5 };
+    ControlArray<Image> Image1 { this, "Image1", 1, 5 };
+    Timer Timer1 { this, "Timer1", 200, false };
+    Timer Timer2 { this, "Timer2", 200, false };
 
     // The selected item (0 before the first selection) and the item last hovered (0 none).
     qint16 SelectedItem = 0;
@@ -55,9 +53,6 @@ private:
     Form* panel(int i, bool load);
     void placeAtPanelOffset(Form& window);
 
-    std::vector<std::unique_ptr<Image>> m_image3;
-    std::vector<std::unique_ptr<Image>> m_image2;
-    std::vector<std::unique_ptr<Image>> m_image1;
     bool m_exiting = false;
     // Esc was pressed in this window (a key-up whose press closed a message box is not an exit).
     bool m_escapePressed = false;

@@ -68,8 +68,6 @@ void Begin1::setupControls()
     Combo1.Move(420, 840, 4200, 360);
     Combo1.Click = [this] { Combo1_Click(); };
 
-    for (int k = 0; k <= 10; ++k)
-        m_label2.push_back(std::make_unique<Label>(this));
     for (int k = 0; k < 7; ++k) {
         Label2(k).Move(540, TaskLabelTops[k], 0, 195);
         Label2(k).setAutoSize(true);
@@ -90,12 +88,9 @@ void Begin1::setupControls()
     Label2(10).setForeColor(0xFF);
     Label2(10).setCaption(QStringLiteral("Lesson 81 to 140 are TV plays"));
 
-    // Created after the list, so the tab order runs from the list down the buttons.
     for (int k = 0; k <= 7; ++k) {
-        auto button = std::make_unique<CommandButton>(this);
-        button->setCaption(QStringLiteral("Open"));
-        button->Move(3630, k < 7 ? TaskButtonTops[k] : 4350, 975, 285);
-        m_command1.push_back(std::move(button));
+        Command1(k).setCaption(QStringLiteral("Open"));
+        Command1(k).Move(3630, k < 7 ? TaskButtonTops[k] : 4350, 975, 285);
     }
     Command1(0).Click = [this] { OpenTask1(); };
     Command1(1).Click = [this] { OpenTask2(); };

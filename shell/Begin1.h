@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
-
-#include <memory>
-#include <vector>
 
 // The lesson chooser: the list of the 140 lessons and the seven task rows and the new
 // words of the lesson picked, coloured and enabled by the learner's progress.
@@ -12,13 +10,14 @@ class Begin1 : public Form
 public:
     Begin1();
 
-    Label Label1 { this };
-    ComboBox Combo1 { this, 2 };
+    Label Label1 { this, "Label1" };
+    ComboBox Combo1 { this, "Combo1", 2 };
     // Label2(0..6) the task captions, (7) "Your tasks:", (8) "Additional",
     // (9) the new words, (10) the note on lessons 81 to 140.
-    Label& Label2(int k) { return *m_label2.at(std::size_t(k)); }
-    // Command1(0..6) open tasks 1 to 7, Command1(7) the new words.
-    CommandButton& Command1(int k) { return *m_command1.at(std::size_t(k)); }
+    ControlArray<Label> Label2 { this, "Label2", 0, 10 };
+    // Command1(0..6) open tasks 1 to 7, Command1(7) the new words; made after the list,
+    // so the tab order runs from the list down the buttons.
+    ControlArray<CommandButton> Command1 { this, "Command1", 0, 7 };
 
     void Form_Load() override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
@@ -47,7 +46,4 @@ private:
     static QString lessonCaption();
     void placeColumn(Form& T, Form* b, ShowOrder order = DictionaryFirst);
     void focusAndHideMenus(Form& T, bool playFirstLine = false);
-
-    std::vector<std::unique_ptr<Label>> m_label2;
-    std::vector<std::unique_ptr<CommandButton>> m_command1;
 };

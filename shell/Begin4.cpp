@@ -70,8 +70,6 @@ void Begin4::setupControls()
     setBackColor(0xFFFFFF);
     setClientSize(4920, 4980);
 
-    for (int k = 0; k <= 7; ++k)
-        m_label1.push_back(std::make_unique<Label>(this));
     Label1(2).setFont(QStringLiteral("Microsoft Sans Serif"), 12);
     Label1(2).Move(420, 420, 0, 300);
     Label1(2).setAutoSize(true);

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
-
-#include <memory>
-#include <vector>
 
 // The tools menu, the panel of the main menu's Assistants item: one row per practice
 // tool, each with an "Open" button that places the tool under the dictionary, shows
@@ -13,17 +11,17 @@ class Begin4 : public Form
 public:
     Begin4();
 
+    // The buttons in row order; their numbers do not follow the rows.
+    CommandButton Command7 { this, "Command7" };
+    CommandButton Command1 { this, "Command1" };
+    CommandButton Command2 { this, "Command2" };
+    CommandButton Command4 { this, "Command4" };
+    CommandButton Command3 { this, "Command3" };
+    CommandButton Command5 { this, "Command5" };
+    CommandButton Command6 { this, "Command6" };
     // Label1(2) the title; the row captions are Label1(1), (3), (4), (5), (0), (6), (7)
     // from the top.
-    Label& Label1(int k) { return *m_label1.at(std::size_t(k)); }
-    // The buttons in row order; their numbers do not follow the rows.
-    CommandButton Command7 { this };
-    CommandButton Command1 { this };
-    CommandButton Command2 { this };
-    CommandButton Command4 { this };
-    CommandButton Command3 { this };
-    CommandButton Command5 { this };
-    CommandButton Command6 { this };
+    ControlArray<Label> Label1 { this, "Label1", 0, 7 };
 
     void Form_Load() override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
@@ -41,6 +39,4 @@ public:
 
 private:
     void setupControls();
-
-    std::vector<std::unique_ptr<Label>> m_label1;
 };

@@ -42,30 +42,25 @@ void LoadData::setupControls()
         { 4, "Step 3: loading Chinese words (characters)", 8.25, 570, 2970, 3030, 195 },
     };
     for (const LabelDesign& d : labels) {
-        auto* label = new Label(this);
-        label->setFont(QStringLiteral("Microsoft Sans Serif"), d.points);
-        label->setBackColor(0xFFFFFF);
-        label->setCaption(QString::fromUtf8(d.caption));
+        Label& label = Label1(d.index);
+        label.setFont(QStringLiteral("Microsoft Sans Serif"), d.points);
+        label.setBackColor(0xFFFFFF);
+        label.setCaption(QString::fromUtf8(d.caption));
         // Widened where the fonts found on Linux run wider than the designed width.
-        const int textWidth = PixelsToTwips(QFontMetrics(label->font()).horizontalAdvance(label->Caption()) + 2);
-        label->Move(d.left, d.top, qMax(d.width, textWidth), d.height);
-        m_label1.insert(d.index, label);
+        const int textWidth = PixelsToTwips(QFontMetrics(label.font()).horizontalAdvance(label.Caption()) + 2);
+        label.Move(d.left, d.top, qMax(d.width, textWidth), d.height);
     }
 
-    ProgressBar2 = new ProgressBar(this);
-    ProgressBar2->Move(540, 1260, 3885, 585);
-    ProgressBar3 = new ProgressBar(this);
-    ProgressBar3->Move(540, 2250, 3885, 585);
-    ProgressBar4 = new ProgressBar(this);
-    ProgressBar4->Move(540, 3240, 3885, 585);
+    ProgressBar2.Move(540, 1260, 3885, 585);
+    ProgressBar3.Move(540, 2250, 3885, 585);
+    ProgressBar4.Move(540, 3240, 3885, 585);
 
-    Timer1 = new Timer(this, 200, false);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
 void LoadData::Form_Load()
 {
-    Timer1->setEnabled(true);
+    Timer1.setEnabled(true);
 }
 
 void LoadData::Form_Unload(int&)
@@ -77,7 +72,7 @@ void LoadData::Form_Unload(int&)
 // 200 ms after the load: the whole loading, once.
 void LoadData::Timer1_Timer()
 {
-    Timer1->setEnabled(false);
+    Timer1.setEnabled(false);
     LoadTitles();
     LoadVocabulary();
     BuildCharacterIndex();
@@ -85,9 +80,9 @@ void LoadData::Timer1_Timer()
     Windows::Unload(this);
 }
 
-LoadingBars LoadData::bars() const
+LoadingBars LoadData::bars()
 {
-    return { *ProgressBar2, *ProgressBar3, *ProgressBar4 };
+    return { ProgressBar2, ProgressBar3, ProgressBar4 };
 }
 
 void LoadData::LoadTitles()

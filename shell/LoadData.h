@@ -5,9 +5,9 @@
 // index, starts the welcome phrase and closes itself.
 
 #include "core/CourseData.h"
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
 
-#include <QMap>
 #include <QString>
 #include <functional>
 
@@ -16,12 +16,11 @@ class LoadData : public Form
 public:
     LoadData();
 
-    // The control array Label1 (indices 0, 2, 3 and 4).
-    Label* Label1(int index) const { return m_label1.value(index); }
-    ProgressBar* ProgressBar2 = nullptr;
-    ProgressBar* ProgressBar3 = nullptr;
-    ProgressBar* ProgressBar4 = nullptr;
-    Timer* Timer1 = nullptr;
+    ControlArray<Label> Label1 { this, "Label1", { 0, 2, 3, 4 } };
+    ProgressBar ProgressBar2 { this, "ProgressBar2" };
+    ProgressBar ProgressBar3 { this, "ProgressBar3" };
+    ProgressBar ProgressBar4 { this, "ProgressBar4" };
+    Timer Timer1 { this, "Timer1", 200, false };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
@@ -33,9 +32,7 @@ public:
 
 private:
     void setupControls();
-    LoadingBars bars() const;
-
-    QMap<int, Label*> m_label1;
+    LoadingBars bars();
 };
 
 // The main menu registers the step that the loading window's unload runs (switching

@@ -77,8 +77,6 @@ void Setting::setupControls()
     Label3.Move(420, 420, 765, 300);
     Label3.setCaption(QStringLiteral("Setting"));
 
-    for (int k = 0; k <= 3; ++k)
-        m_label2.push_back(std::make_unique<Label>(this));
     Label2(1).Move(420, 960, 1020, 195);
     Label2(1).setFontBold(true);
     Label2(1).setCaption(QStringLiteral("Background"));
@@ -93,12 +91,10 @@ void Setting::setupControls()
 
     const char* const modes[3] = { "Full screen", "Show taskbar", "Hide" };
     for (int k = 0; k <= 2; ++k) {
-        auto option = std::make_unique<OptionButton>(this);
-        option->setCaption(QString::fromLatin1(modes[k]));
-        option->Move(420, 1260 + 270 * k, 1515, 255);
-        option->Click = [this, k] { Option1_Click(k); };
-        m_option1.push_back(std::move(option));
+        Option1(k).setCaption(QString::fromLatin1(modes[k]));
+        Option1(k).Move(420, 1260 + 270 * k, 1515, 255);
     }
+    Option1.on(&OptionButton::Click, [this](int Index) { Option1_Click(Index); });
 
     Label1.Move(420, 2670, 150, 195);
     Label1.setCaption(QStringLiteral("IP"));

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
-
-#include <memory>
-#include <vector>
 
 // The settings window, the panel of the main menu's Setting item: the backdrop's screen
 // mode, the address and port of the tutor's computer, and the check of the lesson files.
@@ -12,17 +10,17 @@ class Setting : public Form
 public:
     Setting();
 
-    Label Label3 { this };
+    Label Label3 { this, "Label3" };
+    Label Label1 { this, "Label1" };
+    TextBox Text4 { this, "Text4" };
+    TextBox Text3 { this, "Text3" };
+    CommandButton Command1 { this, "Command1" };
+    ProgressBar ProgressBar1 { this, "ProgressBar1" };
+    CommandButton Command2 { this, "Command2" };
     // Label2(1) "Background", (0) the address heading, (2) "Port number", (3) the file check.
-    Label& Label2(int k) { return *m_label2.at(std::size_t(k)); }
+    ControlArray<Label> Label2 { this, "Label2", 0, 3 };
     // Option1(0) full screen, (1) show the taskbar, (2) hide the backdrop.
-    OptionButton& Option1(int k) { return *m_option1.at(std::size_t(k)); }
-    Label Label1 { this };
-    TextBox Text4 { this };
-    TextBox Text3 { this };
-    CommandButton Command1 { this };
-    ProgressBar ProgressBar1 { this };
-    CommandButton Command2 { this };
+    ControlArray<OptionButton> Option1 { this, "Option1", 0, 2 };
 
     void Form_Load() override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
@@ -42,7 +40,4 @@ public:
 private:
     void setupControls();
     static void selectAll(TextBox& box);
-
-    std::vector<std::unique_ptr<Label>> m_label2;
-    std::vector<std::unique_ptr<OptionButton>> m_option1;
 };

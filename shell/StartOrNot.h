@@ -9,20 +9,20 @@ class StartOrNot : public Form
 public:
     StartOrNot();
 
-    Label Label1 { this };
-    Label Label3 { this };
-    Label Label2 { this };
-    CommandButton Command3 { this };
-    CommandButton Command1 { this };
-    CommandButton Command2 { this };
-    Shape Shape1 { this };
-    Label Label4 { this };
-    OptionButton Option1 { this };
-    OptionButton Option2 { this };
-    OptionButton Option3 { this };
-    Image Image1 { this };
-    Image Image2 { this };
-    Image Image3 { this };
+    Label Label1 { this, "Label1" };
+    Label Label3 { this, "Label3" };
+    Label Label2 { this, "Label2" };
+    CommandButton Command3 { this, "Command3" };
+    CommandButton Command1 { this, "Command1" };
+    CommandButton Command2 { this, "Command2" };
+    Shape Shape1 { this, "Shape1" };
+    Label Label4 { this, "Label4" };
+    OptionButton Option1 { this, "Option1" };
+    OptionButton Option2 { this, "Option2" };
+    OptionButton Option3 { this, "Option3" };
+    Image Image1 { this, "Image1" };
+    Image Image2 { this, "Image2" };
+    Image Image3 { this, "Image3" };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -49,15 +49,12 @@ void frmAbout::setupControls()
         { 3, 2640, 1245, BuildInfo::RightsNotice },
     };
     for (const Design& d : labels) {
-        auto label = std::make_unique<Label>(this);
-        label->Move(420, d.top, d.width, 195);
-        label->setCaption(d.caption);
-        const int index = d.index;
-        label->MouseMove
-            = [this, index](int button, int shift, float x, float y) { Label2_MouseMove(index, button, shift, x, y); };
-        label->Click = [this, index] { Label2_Click(index); };
-        m_label2.at(std::size_t(index)) = std::move(label);
+        Label2(d.index).Move(420, d.top, d.width, 195);
+        Label2(d.index).setCaption(d.caption);
     }
+    Label2.on(&Label::MouseMove,
+        [this](int Index, int Button, int Shift, float X, float Y) { Label2_MouseMove(Index, Button, Shift, X, Y); });
+    Label2.on(&Label::Click, [this](int Index) { Label2_Click(Index); });
     Label2(0).setFontBold(true);
     for (int index : { WebLink, MailLink }) {
         Label2(index).setFont(QStringLiteral("Microsoft Sans Serif"), 8.25, false, true);

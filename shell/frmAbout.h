@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
-
-#include <array>
-#include <memory>
 
 // The about box, the panel of the main menu's About item: the product, its version and
 // two links, to the web site and to the support mailboxes.
@@ -12,10 +10,10 @@ class frmAbout : public Form
 public:
     frmAbout();
 
-    Label Label1 { this };
+    Label Label1 { this, "Label1" };
     // Label2(0) the title, (1) the version, (2) the author credit, (3) the rights notice,
     // (5) "Visit Morvane", (6) "Contact us"; there is no Label2(4).
-    Label& Label2(int Index) { return *m_label2.at(std::size_t(Index)); }
+    ControlArray<Label> Label2 { this, "Label2", { 0, 1, 2, 6, 5, 3 } };
 
     // The link showing its hover colour (5 or 6); 3 or less: none.
     qint16 HoveredLink = 0;
@@ -27,6 +25,4 @@ public:
 
 private:
     void setupControls();
-
-    std::array<std::unique_ptr<Label>, 7> m_label2;
 };

@@ -8,6 +8,11 @@
 Chat::Chat()
     : Form(QStringLiteral("Chat"))
 {
+    setupControls();
+}
+
+void Chat::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 6300);
 

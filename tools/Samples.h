@@ -8,4 +8,7 @@ class Samples : public Form
 {
 public:
     Samples();
+
+private:
+    void setupControls();
 };

@@ -9,6 +9,11 @@
 SentencesSingle::SentencesSingle()
     : Form(QStringLiteral("SentencesSingle"))
 {
+    setupControls();
+}
+
+void SentencesSingle::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 6300);
 

@@ -10,14 +10,14 @@ class SentencesSingle : public Form
 public:
     SentencesSingle();
 
-    ComboBox Combo2 { this, 2 };
-    ComboBox Combo1 { this, 0 };
-    CommandButton Command3 { this };
-    TextBox Text1 { this };
-    CommandButton Command6 { this };
-    FenPeiTiao FenPeiTiao1 { this };
+    ComboBox Combo2 { this, "Combo2", 2 };
+    ComboBox Combo1 { this, "Combo1", 0 };
+    CommandButton Command3 { this, "Command3" };
+    TextBox Text1 { this, "Text1" };
+    CommandButton Command6 { this, "Command6" };
+    FenPeiTiao FenPeiTiao1 { this, "FenPeiTiao1" };
     // The deferred loading step, so that the window is on screen while the sentences load.
-    Timer Timer1 { this, 300, false };
+    Timer Timer1 { this, "Timer1", 300, false };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
@@ -25,5 +25,6 @@ public:
     void Command6_Click();
 
 private:
+    void setupControls();
     void enableControls();
 };

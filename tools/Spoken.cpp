@@ -7,6 +7,11 @@
 Spoken::Spoken()
     : Form(QStringLiteral("Spoken"))
 {
+    setupControls();
+}
+
+void Spoken::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 6300);
 

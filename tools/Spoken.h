@@ -9,8 +9,11 @@ class Spoken : public Form
 public:
     Spoken();
 
-    CommandButton Command6 { this };
+    CommandButton Command6 { this, "Command6" };
 
     void Form_Unload(int& Cancel) override;
     void Command6_Click();
+
+private:
+    void setupControls();
 };

@@ -7,6 +7,11 @@
 Surname::Surname()
     : Form(QStringLiteral("Surname"))
 {
+    setupControls();
+}
+
+void Surname::setupControls()
+{
     setBorderStyle(1);
     setClientSize(11550, 6300);
 

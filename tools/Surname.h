@@ -9,8 +9,11 @@ class Surname : public Form
 public:
     Surname();
 
-    CommandButton Command1 { this };
+    CommandButton Command1 { this, "Command1" };
 
     void Form_Unload(int& Cancel) override;
     void Command1_Click();
+
+private:
+    void setupControls();
 };

@@ -8,6 +8,11 @@
 WriteCharacter::WriteCharacter()
     : Form(QStringLiteral("WriteCharacter"))
 {
+    setupControls();
+}
+
+void WriteCharacter::setupControls()
+{
     setBorderStyle(1);
     setClientSize(7650, 6300);
 

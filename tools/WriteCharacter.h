@@ -9,8 +9,11 @@ class WriteCharacter : public Form
 public:
     WriteCharacter();
 
-    CommandButton Command1 { this };
+    CommandButton Command1 { this, "Command1" };
 
     void Form_Unload(int& Cancel) override;
     void Command1_Click();
+
+private:
+    void setupControls();
 };

@@ -191,8 +191,8 @@ TEST_F(SampleCourseLoadTest, LoadingWindowLoadsTitlesVocabularySentencesAndIndex
     SetSharedPlayer(linkOwner(), &player);
 
     QPointer<LoadData> window = &Windows::Load<LoadData>();
-    ASSERT_TRUE(window->Timer1->Enabled());
-    EXPECT_EQ(window->Timer1->Interval(), 200);
+    ASSERT_TRUE(window->Timer1.Enabled());
+    EXPECT_EQ(window->Timer1.Interval(), 200);
     window->Timer1_Timer();
     // Unloaded, its deletion waits for the event loop.
     ASSERT_TRUE(window);
@@ -204,17 +204,17 @@ TEST_F(SampleCourseLoadTest, LoadingWindowLoadsTitlesVocabularySentencesAndIndex
 
     // One word file and one text file per lesson; no additional vocabulary in text-only mode.
     const int lessons = int(m_sources.lessons.size());
-    EXPECT_EQ(window->ProgressBar2->Max(), 160);
-    EXPECT_EQ(window->ProgressBar2->Value(), lessons);
-    EXPECT_EQ(window->ProgressBar3->Max(), 140);
-    EXPECT_EQ(window->ProgressBar3->Value(), lessons);
+    EXPECT_EQ(window->ProgressBar2.Max(), 160);
+    EXPECT_EQ(window->ProgressBar2.Value(), lessons);
+    EXPECT_EQ(window->ProgressBar3.Max(), 140);
+    EXPECT_EQ(window->ProgressBar3.Value(), lessons);
 
     const int words = wordCount();
     ASSERT_EQ(VocabCount, words);
     EXPECT_EQ(LessonVocabCount, words);
     EXPECT_EQ(VocabPinyinCount, words);
-    EXPECT_EQ(window->ProgressBar4->Max(), words);
-    EXPECT_EQ(window->ProgressBar4->Value(), words);
+    EXPECT_EQ(window->ProgressBar4.Max(), words);
+    EXPECT_EQ(window->ProgressBar4.Value(), words);
     int k = 0;
     for (const SampleLesson& lesson : m_sources.lessons) {
         for (const SampleWord& w : lesson.words) {

@@ -163,10 +163,10 @@ TEST_F(SyntheticCourseTest, TheWholeCourseLoads)
         EXPECT_FALSE(LessonTitles(140).isEmpty());
         EXPECT_GT(CharacterCount, 2000);
         EXPECT_EQ(CharacterIndex.size(), CharacterCount);
-        EXPECT_EQ(window->ProgressBar2->Value(), 160);
-        EXPECT_EQ(window->ProgressBar3->Value(), 140);
-        EXPECT_EQ(window->ProgressBar4->Max(), VocabCount);
-        EXPECT_EQ(window->ProgressBar4->Value(), VocabCount);
+        EXPECT_EQ(window->ProgressBar2.Value(), 160);
+        EXPECT_EQ(window->ProgressBar3.Value(), 140);
+        EXPECT_EQ(window->ProgressBar4.Max(), VocabCount);
+        EXPECT_EQ(window->ProgressBar4.Value(), VocabCount);
 
         LoadSpokenScripts();
         EXPECT_EQ(SpokenCategorisedCount, made.categorisedSentences);

@@ -99,8 +99,8 @@ protected:
 TEST_F(LoadDataTest, DesignAndLoadSwitchTimer1On)
 {
     LoadData& window = Windows::Load<LoadData>();
-    EXPECT_TRUE(window.Timer1->Enabled());
-    EXPECT_EQ(window.Timer1->Interval(), 200);
+    EXPECT_TRUE(window.Timer1.Enabled());
+    EXPECT_EQ(window.Timer1.Interval(), 200);
     EXPECT_EQ(window.ScaleWidth(), 4920);
     EXPECT_EQ(window.ScaleHeight(), 5310);
 
@@ -116,8 +116,8 @@ TEST_F(LoadDataTest, DesignAndLoadSwitchTimer1On)
         { 4, QStringLiteral("Step 3: loading Chinese words (characters)"), 570, 2970, 3030, 195 },
     };
     for (const Expected& e : labels) {
-        Label* label = window.Label1(e.index);
-        ASSERT_NE(label, nullptr) << e.index;
+        ASSERT_TRUE(window.Label1.Exists(e.index)) << e.index;
+        const Label* label = &window.Label1(e.index);
         EXPECT_EQ(label->Caption(), e.caption);
         EXPECT_EQ(
             QList<int>({ label->Left(), label->Top(), label->Height() }), QList<int>({ e.left, e.top, e.height }));
@@ -125,10 +125,10 @@ TEST_F(LoadDataTest, DesignAndLoadSwitchTimer1On)
         EXPECT_GE(label->Width(), e.width);
         EXPECT_GE(TwipsToPixels(label->Width()), QFontMetrics(label->font()).horizontalAdvance(e.caption));
     }
-    EXPECT_EQ(window.Label1(0)->font().pointSizeF(), 12.0);
-    EXPECT_EQ(window.Label1(1), nullptr);
+    EXPECT_EQ(window.Label1(0).font().pointSizeF(), 12.0);
+    EXPECT_FALSE(window.Label1.Exists(1));
 
-    const ProgressBar* bars[] = { window.ProgressBar2, window.ProgressBar3, window.ProgressBar4 };
+    const ProgressBar* bars[] = { &window.ProgressBar2, &window.ProgressBar3, &window.ProgressBar4 };
     const int tops[] = { 1260, 2250, 3240 };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(QList<int>({ bars[i]->Left(), bars[i]->Top(), bars[i]->Width(), bars[i]->Height() }),
@@ -161,7 +161,7 @@ TEST_F(LoadDataTest, TimerLoadsTheTablesThenUnloadsAndRunsTheHook)
     QPointer<LoadData> window = &Windows::Load<LoadData>();
     window->Timer1_Timer();
 
-    EXPECT_FALSE(window->Timer1->Enabled());
+    EXPECT_FALSE(window->Timer1.Enabled());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Windows::Loaded<LoadData>(), nullptr);
     EXPECT_EQ(allFiles(), filesBefore);
@@ -200,12 +200,12 @@ TEST_F(LoadDataTest, TimerLoadsTheTablesThenUnloadsAndRunsTheHook)
 
     EXPECT_EQ(indexedCharacters(), QStringLiteral("你好谢吗"));
 
-    EXPECT_EQ(window->ProgressBar2->Max(), 160);
-    EXPECT_EQ(window->ProgressBar2->Value(), 3);
-    EXPECT_EQ(window->ProgressBar3->Max(), 140);
-    EXPECT_EQ(window->ProgressBar3->Value(), 2);
-    EXPECT_EQ(window->ProgressBar4->Max(), 4);
-    EXPECT_EQ(window->ProgressBar4->Value(), 4);
+    EXPECT_EQ(window->ProgressBar2.Max(), 160);
+    EXPECT_EQ(window->ProgressBar2.Value(), 3);
+    EXPECT_EQ(window->ProgressBar3.Max(), 140);
+    EXPECT_EQ(window->ProgressBar3.Value(), 2);
+    EXPECT_EQ(window->ProgressBar4.Max(), 4);
+    EXPECT_EQ(window->ProgressBar4.Value(), 4);
     expectWelcomeStarted(fake, player);
 }
 
@@ -242,10 +242,10 @@ TEST_F(LoadDataTest, EmptyFolderWarnsOfTheTitlesAndLeavesTheTablesEmpty)
     EXPECT_EQ(LessonVocabCount, 0);
     EXPECT_EQ(ExampleSentenceCount, 0);
     EXPECT_EQ(CharacterCount, 0);
-    EXPECT_EQ(window->ProgressBar2->Value(), 0);
-    EXPECT_EQ(window->ProgressBar3->Value(), 0);
-    EXPECT_EQ(window->ProgressBar4->Max(), 100);
-    EXPECT_EQ(window->ProgressBar4->Value(), 0);
+    EXPECT_EQ(window->ProgressBar2.Value(), 0);
+    EXPECT_EQ(window->ProgressBar3.Value(), 0);
+    EXPECT_EQ(window->ProgressBar4.Max(), 100);
+    EXPECT_EQ(window->ProgressBar4.Value(), 0);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(allFiles().isEmpty());
     expectWelcomeStarted(fake, player);
@@ -288,10 +288,10 @@ TEST_F(LoadDataTest, WordBarJumpsTo160OnlyFrom144)
         LoadData window;
         window.LoadTitles();
         window.LoadVocabulary();
-        EXPECT_EQ(window.ProgressBar2->Value(), c.bar);
+        EXPECT_EQ(window.ProgressBar2.Value(), c.bar);
         EXPECT_EQ(LessonVocabCount, 140);
         EXPECT_EQ(VocabCount, 140 + c.vocabularyFiles);
-        EXPECT_EQ(window.ProgressBar4->Max(), 140 + c.vocabularyFiles);
+        EXPECT_EQ(window.ProgressBar4.Max(), 140 + c.vocabularyFiles);
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(LoadDataTest, WordFilesGiveCompleteRecordsTrimmedOfBlanksOnly)
     EXPECT_EQ(VocabWords(0, 1), QStringLiteral("\u3000我"));
     EXPECT_EQ(VocabWords(1, 1), QStringLiteral(" \tI, me "));
     EXPECT_EQ(VocabWords(1, 2), QStringLiteral("  "));
-    EXPECT_EQ(window.ProgressBar2->Value(), 1);
+    EXPECT_EQ(window.ProgressBar2.Value(), 1);
 }
 
 TEST_F(LoadDataTest, ExampleSentencesSkipTheHeaderLines)
@@ -331,7 +331,7 @@ TEST_F(LoadDataTest, ExampleSentencesSkipTheHeaderLines)
         EXPECT_EQ(ExampleSentences(i), sentences.at(i - 1)) << i;
         EXPECT_EQ(ExampleSentenceLesson(i), lessons.at(i - 1)) << i;
     }
-    EXPECT_EQ(window.ProgressBar3->Value(), 6);
+    EXPECT_EQ(window.ProgressBar3.Value(), 6);
 }
 
 TEST_F(LoadDataTest, EmptyLineInsideATextIsAnEmptySentence)
@@ -386,7 +386,7 @@ TEST_F(LoadDataTest, ReadingPairsDecideWhetherAnEntryIsIndexed)
         if (!c.firstReadings.isEmpty()) {
             EXPECT_EQ(readingsOf(c.indexed.at(0)), c.firstReadings);
         }
-        EXPECT_EQ(window.ProgressBar4->Value(), 1);
+        EXPECT_EQ(window.ProgressBar4.Value(), 1);
     }
 }
 
@@ -407,7 +407,7 @@ TEST_F(LoadDataTest, ReadingsAreKeptOncePerDottedSyllableAndToneInFirstMetOrder)
             QStringLiteral("z|zhao|zhao|4|4|4"), QStringLiteral("z|zh.e|zhe|0|1|0") }));
     EXPECT_EQ(
         readingsOf(QChar(0x5417)), (QStringList { QStringLiteral("m|m.a|ma|0||"), QStringLiteral("m|m.a|ma|0|1|0") }));
-    EXPECT_EQ(window.ProgressBar4->Value(), 9);
+    EXPECT_EQ(window.ProgressBar4.Value(), 9);
 }
 
 TEST_F(LoadDataTest, VocabularyStopsAt32767Entries)
@@ -428,9 +428,9 @@ TEST_F(LoadDataTest, VocabularyStopsAt32767Entries)
     EXPECT_EQ(VocabWords.entries(), 32767);
     EXPECT_EQ(VocabPinyin.size(), 32767);
     EXPECT_EQ(VocabSource(1, 32767), 3);
-    EXPECT_EQ(window.ProgressBar2->Value(), 4);
-    EXPECT_EQ(window.ProgressBar4->Max(), 32767);
-    EXPECT_EQ(window.ProgressBar4->Value(), 32767);
+    EXPECT_EQ(window.ProgressBar2.Value(), 4);
+    EXPECT_EQ(window.ProgressBar4.Max(), 32767);
+    EXPECT_EQ(window.ProgressBar4.Value(), 32767);
     EXPECT_EQ(indexedCharacters(), QStringLiteral("你好"));
 }
 

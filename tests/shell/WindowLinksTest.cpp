@@ -147,7 +147,7 @@ protected:
             DispatchCompletion(1);
         }
         LoadData& loading = Windows::Load<LoadData>();
-        loading.Timer1->setEnabled(false);
+        loading.Timer1.setEnabled(false);
         Windows::Unload(&loading);
         CurrentTask = 0;
     }
