@@ -10,6 +10,7 @@
 #include "shell/LoadData.h"
 #include "support/FakePlayer.h"
 #include "support/ProgramFixture.h"
+#include "support/Timers.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,7 +194,7 @@ TEST_F(SampleCourseLoadTest, LoadingWindowLoadsTitlesVocabularySentencesAndIndex
     QPointer<LoadData> window = &Windows::Load<LoadData>();
     ASSERT_TRUE(window->Timer1.Enabled());
     EXPECT_EQ(window->Timer1.Interval(), 200);
-    window->Timer1_Timer();
+    EXPECT_TRUE(FireTimer(window->Timer1));
     // Unloaded, its deletion waits for the event loop.
     ASSERT_TRUE(window);
     EXPECT_EQ(Windows::Loaded<LoadData>(), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/Windows.h"
 #include "shell/LoadData.h"
 #include "support/ProgramFixture.h"
+#include "support/Timers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -151,7 +152,7 @@ TEST_F(SyntheticCourseTest, TheWholeCourseLoads)
         int finished = 0;
         SetLoadingFinishedHook(linkOwner(), [&] { ++finished; });
         QPointer<LoadData> window = &Windows::Load<LoadData>();
-        window->Timer1_Timer();
+        EXPECT_TRUE(FireTimer(window->Timer1));
         EXPECT_EQ(finished, 1);
 
         const int words = made.lessonWords + made.vocabularyWords;

@@ -13,6 +13,7 @@
 #include "shell/Begin4.h"
 #include "shell/Setting.h"
 #include "shell/frmAbout.h"
+#include "support/Timers.h"
 
 #include <QTest>
 
@@ -36,7 +37,7 @@ protected:
         menu.Timer1.setEnabled(false);
         menu.Move(1905, 1165);
         menu.Show();
-        menu.Timer2_Timer();
+        EXPECT_TRUE(FireTimer(menu.Timer2));
         return menu;
     }
 

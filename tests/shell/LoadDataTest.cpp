@@ -10,6 +10,7 @@
 #include "support/FakePlayer.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
+#include "support/Timers.h"
 
 #include <QFontMetrics>
 #include <QPointer>
@@ -159,7 +160,7 @@ TEST_F(LoadDataTest, TimerLoadsTheTablesThenUnloadsAndRunsTheHook)
     const QStringList filesBefore = allFiles();
 
     QPointer<LoadData> window = &Windows::Load<LoadData>();
-    window->Timer1_Timer();
+    EXPECT_TRUE(FireTimer(window->Timer1));
 
     EXPECT_FALSE(window->Timer1.Enabled());
     EXPECT_EQ(finished, 1);
@@ -217,7 +218,7 @@ TEST_F(LoadDataTest, WelcomePhraseEndsWithTheProductName)
 TEST_F(LoadDataTest, UnloadWithoutHookDoesNothingMore)
 {
     writeTitles({ QStringLiteral("One") });
-    Windows::Load<LoadData>().Timer1_Timer();
+    EXPECT_TRUE(FireTimer(Windows::Load<LoadData>().Timer1));
     EXPECT_EQ(Windows::Loaded<LoadData>(), nullptr);
 }
 
@@ -230,7 +231,7 @@ TEST_F(LoadDataTest, EmptyFolderWarnsOfTheTitlesAndLeavesTheTablesEmpty)
     MMControl player;
     SetSharedPlayer(linkOwner(), &player);
     QPointer<LoadData> window = &Windows::Load<LoadData>();
-    window->Timer1_Timer();
+    EXPECT_TRUE(FireTimer(window->Timer1));
 
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("Error: Fail to find file Title.zem in folder Lessons!"));

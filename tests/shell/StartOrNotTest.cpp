@@ -6,6 +6,7 @@
 #include "platform/Windows.h"
 #include "shell/Background.h"
 #include "shell/StartOrNot.h"
+#include "support/Timers.h"
 
 #include <QTest>
 
@@ -152,7 +153,7 @@ TEST_F(StartOrNotTest, RemovedByTheBackdropTheProgramGoesOn)
     Platform().displayCheck = [] { return false; };
     StartOrNot& start = Windows::Load<StartOrNot>();
     start.Command1_Click();
-    Windows::Loaded<Background>()->Timer1_Timer();
+    EXPECT_TRUE(FireTimer(Windows::Loaded<Background>()->Timer1));
     EXPECT_FALSE(Windows::IsLoaded<StartOrNot>());
     EXPECT_EQ(quitCount, 0);
 }

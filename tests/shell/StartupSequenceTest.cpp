@@ -13,6 +13,7 @@
 #include "shell/Begin.h"
 #include "shell/Begin1.h"
 #include "shell/StartOrNot.h"
+#include "support/Timers.h"
 
 #include <QTest>
 
@@ -45,7 +46,7 @@ TEST_F(StartupSequenceTest, BackdropStepRunsItsStepsInOrder)
     Windows::Load<StartOrNot>();
     Background& backdrop = *Windows::Loaded<Background>();
     ASSERT_TRUE(backdrop.Timer1.Enabled());
-    backdrop.Timer1_Timer();
+    EXPECT_TRUE(FireTimer(backdrop.Timer1));
 
     expectInOrder(JournalEntries(),
         { QStringLiteral("Load StartOrNot"), QStringLiteral("Load Background"), QStringLiteral("Unload StartOrNot"),
@@ -85,7 +86,7 @@ TEST_F(StartupSequenceTest, StoredScreenModeIsApplied)
         Windows::Reset();
         writeFile(QStringLiteral("Setting.zem"), QByteArray(1, char(c.mode)) + QByteArray(11, '\0'));
         Background& backdrop = Windows::Load<Background>();
-        backdrop.Timer1_Timer();
+        EXPECT_TRUE(FireTimer(backdrop.Timer1));
         EXPECT_EQ(backdrop.Visible(), c.visible) << c.mode;
         if (c.visible) {
             EXPECT_DOUBLE_EQ(backdrop.Height(), c.height);

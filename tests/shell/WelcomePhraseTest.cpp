@@ -10,6 +10,7 @@
 #include "platform/Windows.h"
 #include "shell/Background.h"
 #include "shell/LoadData.h"
+#include "support/Timers.h"
 
 #include <QFile>
 #include <QTest>
@@ -58,7 +59,7 @@ protected:
     void runLoadingWindow()
     {
         writeDataFile(QStringLiteral("Lessons/Title.zem"), { QStringLiteral("Greetings") }, QStringLiteral("RT"));
-        Windows::Load<LoadData>().Timer1_Timer();
+        EXPECT_TRUE(FireTimer(Windows::Load<LoadData>().Timer1));
         ASSERT_EQ(Windows::Loaded<LoadData>(), nullptr);
     }
 

@@ -12,6 +12,7 @@
 #include "shell/Background.h"
 #include "shell/Begin.h"
 #include "shell/Begin4.h"
+#include "support/Timers.h"
 #include "tools/Alphabet1.h"
 #include "tools/Chat.h"
 #include "tools/Figure.h"
@@ -105,7 +106,7 @@ TEST_F(ToolWindowsTest, EachToolClosesBackToTheToolsMenu)
             back + QStringList { QStringLiteral("Unload Figure") } },
         { "SentencesSingle", &Begin4::Command2,
             [] {
-                Windows::Loaded<SentencesSingle>()->Timer1_Timer();
+                EXPECT_TRUE(FireTimer(Windows::Loaded<SentencesSingle>()->Timer1));
                 Windows::Loaded<SentencesSingle>()->Command6.click();
             },
             false, back + QStringList { QStringLiteral("Unload SentencesSingle") } },
@@ -115,7 +116,7 @@ TEST_F(ToolWindowsTest, EachToolClosesBackToTheToolsMenu)
             back + QStringList { QStringLiteral("Unload Surname") } },
         { "Chat", &Begin4::Command5,
             [] {
-                Windows::Loaded<Chat>()->Timer2_Timer();
+                EXPECT_TRUE(FireTimer(Windows::Loaded<Chat>()->Timer2));
                 Windows::Loaded<Chat>()->Command3.click();
             },
             false, back + QStringList { QStringLiteral("Unload Chat") } },
@@ -197,7 +198,7 @@ TEST_F(ToolWindowsTest, EverydaySentencesLoadTheSpokenSentencesOnItsOwnBar)
         EXPECT_FALSE(control->isEnabled());
     tool.Text1.setText(QStringLiteral("Loading"));
 
-    tool.Timer1_Timer();
+    EXPECT_TRUE(FireTimer(tool.Timer1));
     EXPECT_FALSE(tool.Timer1.Enabled());
     EXPECT_TRUE(SpokenLoaded);
     // The loader drew the whole bar before the tool hid it again.
@@ -236,7 +237,7 @@ TEST_F(ToolWindowsTest, ChatLoadsTheSpokenSentencesOnlyWhenNotLoadedYet)
         EXPECT_EQ(chat.Timer2.Interval(), 300);
         EXPECT_FALSE(chat.Command3.isEnabled());
 
-        chat.Timer2_Timer();
+        EXPECT_TRUE(FireTimer(chat.Timer2));
         EXPECT_FALSE(chat.Timer2.Enabled());
         EXPECT_TRUE(SpokenLoaded);
         EXPECT_EQ(SpokenCount, 1);
