@@ -17,22 +17,22 @@ public:
 
     // Label6(0) the heading, (1) to (4) the names above the tone labels, (5) to (7) the notes.
     Label& Label6(int k) { return *m_label6.at(std::size_t(k)); }
-    ComboBox Combo2 { this, 2 };
-    CommandButton Command4 { this };
-    CommandButton Command5 { this };
-    ComboBox Combo1 { this, 2 };
-    CommandButton Command3 { this };
-    CommandButton Command2 { this };
-    Label Label2 { this };
+    ComboBox Combo2 { this, "Combo2", 2 };
+    CommandButton Command4 { this, "Command4" };
+    CommandButton Command5 { this, "Command5" };
+    ComboBox Combo1 { this, "Combo1", 2 };
+    CommandButton Command3 { this, "Command3" };
+    CommandButton Command2 { this, "Command2" };
+    Label Label2 { this, "Label2" };
     // The tone labels of tones 1 to 4 (index 0 unused).
     Label& Label4(int t) { return *m_label4.at(std::size_t(t)); }
     // The characters of each tone label's reading.
     QString Label4Tag(int t) const { return m_label4Tag.at(std::size_t(t)); }
-    Label Label5 { this };
-    CommandButton Command1 { this };
+    Label Label5 { this, "Label5" };
+    CommandButton Command1 { this, "Command1" };
     // The hover delay and the pause before a repetition.
-    Timer Timer2 { this, 300, false };
-    Timer Timer1 { this, 500, false };
+    Timer Timer2 { this, "Timer2", 300, false };
+    Timer Timer1 { this, "Timer1", 500, false };
 
     qint16 SyllableIndex = 0;
     qint16 HoveredTone = 0;

@@ -16,32 +16,32 @@ public:
     Figure();
     ~Figure() override;
 
-    Label Label2 { this };
-    Label Label3 { this };
-    ComboBox Combo2 { this, 0 };
-    Label Label1 { this };
-    ComboBox Combo3 { this, 2 };
-    Label Label8 { this };
-    ComboBox Combo6 { this, 2 };
-    Label Label14 { this };
-    Label Label13 { this };
-    ComboBox Combo12 { this, 0 };
+    Label Label2 { this, "Label2" };
+    Label Label3 { this, "Label3" };
+    ComboBox Combo2 { this, "Combo2", 0 };
+    Label Label1 { this, "Label1" };
+    ComboBox Combo3 { this, "Combo3", 2 };
+    Label Label8 { this, "Label8" };
+    ComboBox Combo6 { this, "Combo6", 2 };
+    Label Label14 { this, "Label14" };
+    Label Label13 { this, "Label13" };
+    ComboBox Combo12 { this, "Combo12", 0 };
     // The "Text to Speech" buttons: 0 cardinal, 1 ordinal, 3 percentage, 6 telephone.
     CommandButton& Command2(int k) { return *m_command2.at(k); }
     // The "Clear" buttons: 0 cardinal, 5 telephone.
     CommandButton& Command3(int k) { return *m_command3.at(k); }
-    Label Label4 { this };
-    Shape Shape1 { this };
+    Label Label4 { this, "Label4" };
+    Shape Shape1 { this, "Shape1" };
     // Label5(0) is the invisible template; the cells are Label5(1) to Label5(CellCount).
     Label& Label5(int i) { return *m_cells.at(std::size_t(i)); }
-    Label Label6 { this };
-    Label Label7 { this };
-    CommandButton Command1 { this };
+    Label Label6 { this, "Label6" };
+    Label Label7 { this, "Label7" };
+    CommandButton Command1 { this, "Command1" };
     // The steps after choosing in a list: ordinal, percentage, cardinal, telephone.
-    Timer Timer1 { this, 100, false };
-    Timer Timer2 { this, 100, false };
-    Timer Timer3 { this, 100, false };
-    Timer Timer4 { this, 100, false };
+    Timer Timer1 { this, "Timer1", 100, false };
+    Timer Timer2 { this, "Timer2", 100, false };
+    Timer Timer3 { this, "Timer3", 100, false };
+    Timer Timer4 { this, "Timer4", 100, false };
 
     QString NumberCode;
     qint16 CellCount = 0;
