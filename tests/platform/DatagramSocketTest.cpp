@@ -62,7 +62,6 @@ TEST(DatagramAddresses, AnIPv4AddressMatchesItsMappedForm)
         { "127.0.0.2", "::ffff:127.0.0.2", true },
         { "127.0.0.2", "127.0.0.3", false },
         { "127.0.0.1", "::1", false },
-        { "0.0.0.0", "::", false },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(

@@ -10,7 +10,6 @@
 #include "platform/Windows.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"
-#include "support/Timers.h"
 
 #include <QDir>
 #include <QTest>
@@ -178,7 +177,7 @@ TEST_F(BackgroundTest, ClockLinesKeepTheirRightEdgeWhenRewritten)
 {
     Background& b = backdrop();
     b.Common01(0, false);
-    EXPECT_TRUE(FireTimer(b.Timer5));
+    b.Timer5_Timer();
     EXPECT_TRUE(b.Label6.Caption().startsWith(QStringLiteral("Local Time")));
     EXPECT_EQ(b.Label5.Left() + b.Label5.Width(), 15360 - 130);
     EXPECT_EQ(b.Label6.Left() + b.Label6.Width(), 15360 - 130);

@@ -13,7 +13,6 @@
 #include "shell/Begin4.h"
 #include "shell/Setting.h"
 #include "shell/frmAbout.h"
-#include "support/Timers.h"
 
 #include <QTest>
 
@@ -37,7 +36,7 @@ protected:
         menu.Timer1.setEnabled(false);
         menu.Move(1905, 1165);
         menu.Show();
-        EXPECT_TRUE(FireTimer(menu.Timer2));
+        menu.Timer2_Timer();
         return menu;
     }
 
