@@ -65,24 +65,22 @@ void Question::setupControls()
     const char* const letters[ShownAnswers] = { "A", "B", "C", "D" };
     for (int k = 0; k < ShownAnswers; ++k) {
         const int top = 2880 + 600 * k;
-        auto check = std::make_unique<CheckBox>(this);
-        check->Move(240, top + 60, 600, 375);
-        check->setCaption(QString::fromLatin1(letters[k]));
-        check->Click = [this, k] { Check2_Click(k); };
-        m_check2.push_back(std::move(check));
-        auto answer = std::make_unique<TextBox>(this);
-        answer->Move(900, top, 10380, 495);
-        answer->setLocked(true);
-        answer->setFont(QStringLiteral("Microsoft Sans Serif"), 12);
-        m_text2.push_back(std::move(answer));
+        Check2(k).Move(240, top + 60, 600, 375);
+        Check2(k).setCaption(QString::fromLatin1(letters[k]));
+        Text2(k).Move(900, top, 10380, 495);
+        Text2(k).setLocked(true);
+        Text2(k).setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+        // The tab order goes from each tick box to its answer.
+        QWidget::setTabOrder(&Check2(k), &Text2(k));
+        if (k > 0)
+            QWidget::setTabOrder(&Text2(k - 1), &Check2(k));
     }
+    Check2.on(&CheckBox::Click, [this](int Index) { Check2_Click(Index); });
 
     m_rightCaption.Move(240, 5520, 855, 255);
     m_rightCaption.setCaption(QStringLiteral("Correct"));
     m_wrongCaption.Move(1920, 5520, 855, 255);
     m_wrongCaption.setCaption(QStringLiteral("Wrong"));
-    for (int k = 0; k <= 2; ++k)
-        m_label3.push_back(std::make_unique<Label>(this));
     Label3(0).Move(1140, 5520, 600, 255);
     Label3(0).setCaption(QStringLiteral("0"));
     Label3(1).Move(2820, 5520, 600, 255);

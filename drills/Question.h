@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/QuestionScript.h"
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
 
 #include <memory>
@@ -19,15 +20,15 @@ public:
     Label Label1 { this, "Label1" };
     TextBox Text1 { this, "Text1" };
     Label Label2 { this, "Label2" };
-    // Text2(k): the answer beside the tick box Check2(k) ("A" to "D").
-    TextBox& Text2(int k) { return *m_text2.at(std::size_t(k)); }
-    CheckBox& Check2(int k) { return *m_check2.at(std::size_t(k)); }
-    // Label3(0) right answers, (1) wrong answers, (2) the verdict of the last question.
-    Label& Label3(int k) { return *m_label3.at(std::size_t(k)); }
     CommandButton Command2 { this, "Command2" };
     CommandButton Command1 { this, "Command1" };
     // The message on a question file that is missing, one second after the window opened.
     Timer Timer1 { this, "Timer1", 1000 };
+    // Text2(k): the answer beside the tick box Check2(k) ("A" to "D").
+    ControlArray<CheckBox> Check2 { this, "Check2", 0, 3 };
+    ControlArray<TextBox> Text2 { this, "Text2", 0, 3 };
+    // Label3(0) right answers, (1) wrong answers, (2) the verdict of the last question.
+    ControlArray<Label> Label3 { this, "Label3", 0, 2 };
 
     QuestionScript Questions;
     qint16 QuestionCount = 0;
@@ -52,9 +53,6 @@ private:
     void grade();
     void restart();
 
-    std::vector<std::unique_ptr<TextBox>> m_text2;
-    std::vector<std::unique_ptr<CheckBox>> m_check2;
-    std::vector<std::unique_ptr<Label>> m_label3;
     Label m_rightCaption { this, "m_rightCaption" };
     Label m_wrongCaption { this, "m_wrongCaption" };
     // Set when the file holds no question: the message names the file.

@@ -38,8 +38,6 @@ void Vocabulary::setupControls()
 
     Label6.Move(240, 120, 2400, 255);
     Label6.setFontBold(true);
-    for (int k = 0; k <= 1; ++k)
-        m_label3.push_back(std::make_unique<Label>(this));
     Label3(1).Move(240, 420, 11040, 435);
     Label3(1).setWordWrap(true);
     Label3(1).setCaption(QStringLiteral("Your task is to find out the correct English meanings of the Chinese "
@@ -52,23 +50,21 @@ void Vocabulary::setupControls()
     // Each option stands 35 twips below the one before it.
     int top = 1800;
     for (int i = 0; i <= LastOption; ++i) {
-        auto number = std::make_unique<Label>(this);
-        auto option = std::make_unique<Label>(this);
-        number->Move(240, top, 660, 330);
-        number->setFont(QStringLiteral("Microsoft Sans Serif"), 12);
-        number->setCaption(i == 0 ? QStringLiteral("  1.  ") : QString::number(i + 1) + QStringLiteral(".  "));
-        number->setVisible(false);
-        option->Move(900, top, 6705, 330);
-        option->setFont(QStringLiteral("Microsoft Sans Serif"), 12);
-        option->setVisible(false);
-        option->MouseUp
-            = [this, i](int button, int shift, float x, float y) { Label2_MouseUp(i, button, shift, x, y); };
-        option->MouseMove
-            = [this, i](int button, int shift, float x, float y) { Label2_MouseMove(i, button, shift, x, y); };
-        top += option->Height() + 35;
-        m_label8.push_back(std::move(number));
-        m_label2.push_back(std::move(option));
+        Label& number = Label8(i);
+        Label& option = Label2(i);
+        number.Move(240, top, 660, 330);
+        number.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+        number.setCaption(i == 0 ? QStringLiteral("  1.  ") : QString::number(i + 1) + QStringLiteral(".  "));
+        number.setVisible(false);
+        option.Move(900, top, 6705, 330);
+        option.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+        option.setVisible(false);
+        top += option.Height() + 35;
     }
+    Label2.on(&Label::MouseUp,
+        [this](int Index, int Button, int Shift, float X, float Y) { Label2_MouseUp(Index, Button, Shift, X, Y); });
+    Label2.on(&Label::MouseMove,
+        [this](int Index, int Button, int Shift, float X, float Y) { Label2_MouseMove(Index, Button, Shift, X, Y); });
 
     const int column = 7800;
     m_rightCaption.Move(column, 1800, 1800, 255);
@@ -80,11 +76,9 @@ void Vocabulary::setupControls()
     m_numberCaption.Move(column, 2880, 1800, 255);
     m_numberCaption.setCaption(QStringLiteral("No."));
     for (int k = 0; k <= 3; ++k) {
-        auto value = std::make_unique<Label>(this);
-        value->Move(column + 1920, 1800 + 360 * k, 600, 255);
-        value->setAlignment(Label::RightJustify);
-        value->setCaption(QStringLiteral("0"));
-        m_label4.push_back(std::move(value));
+        Label4(k).Move(column + 1920, 1800 + 360 * k, 600, 255);
+        Label4(k).setAlignment(Label::RightJustify);
+        Label4(k).setCaption(QStringLiteral("0"));
     }
     m_percent.Move(column + 2580, 2520, 255, 255);
     m_percent.setCaption(QStringLiteral("%"));

@@ -2,6 +2,7 @@
 
 #include "core/Arrays.h"
 #include "drills/DrillOptions.h"
+#include "platform/ControlArray.h"
 #include "platform/FenPeiTiao.h"
 #include "platform/Form.h"
 
@@ -16,14 +17,7 @@ public:
     Vocabulary();
 
     Label Label6 { this, "Label6" };
-    // Label3(0) the pass rule, (1) what to do.
-    Label& Label3(int k) { return *m_label3.at(std::size_t(k)); }
     Label Label1 { this, "Label1" };
-    // The option numbers and texts; a right option's tag is the word.
-    Label& Label8(int k) { return *m_label8.at(std::size_t(k)); }
-    Label& Label2(int k) { return *m_label2.at(std::size_t(k)); }
-    // Label4(0) right, (1) wrong, (2) the correctness rate, (3) the number of the word asked.
-    Label& Label4(int k) { return *m_label4.at(std::size_t(k)); }
     Label Label9 { this, "Label9" };
     FenPeiTiao FenPeiTiao1 { this, "FenPeiTiao1" };
     CommandButton Command2 { this, "Command2" };
@@ -33,6 +27,13 @@ public:
     Timer Timer2 { this, "Timer2" };
     Timer Timer3 { this, "Timer3" };
     Timer Timer4 { this, "Timer4", 2000 };
+    // Label3(0) the pass rule, (1) what to do.
+    ControlArray<Label> Label3 { this, "Label3", 0, 1 };
+    // The option numbers and texts; a right option's tag is the word.
+    ControlArray<Label> Label8 { this, "Label8", 0, DrillOptionCount - 1 };
+    ControlArray<Label> Label2 { this, "Label2", 0, DrillOptionCount - 1 };
+    // Label4(0) right, (1) wrong, (2) the correctness rate, (3) the number of the word asked.
+    ControlArray<Label> Label4 { this, "Label4", 0, 3 };
 
     Array2<QString, 3> DrillWords; // 0 Chinese, 1 English, 2 pinyin without dots
     qint16 DrillWordCount = 0;
@@ -76,10 +77,6 @@ private:
     void setHover(int k);
     void setOption(int k, const QString& text, const QString& tag);
 
-    std::vector<std::unique_ptr<Label>> m_label3;
-    std::vector<std::unique_ptr<Label>> m_label8;
-    std::vector<std::unique_ptr<Label>> m_label2;
-    std::vector<std::unique_ptr<Label>> m_label4;
     std::array<QString, DrillOptionCount> m_tags;
     Label m_rightCaption { this, "m_rightCaption" };
     Label m_wrongCaption { this, "m_wrongCaption" };

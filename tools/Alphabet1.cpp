@@ -90,13 +90,13 @@ void Alphabet1::setupControls()
         { "Click on them and you will see some related words and phrases on the dictionary.", 5160, 4800, 6000, false },
         { "You have to place the cursor over the first tone in the first place.", 330, 5160, 7000, true },
     };
+    int k = 0;
     for (const auto& t : texts) {
-        auto label = std::make_unique<Label>(this);
-        label->Move(t.left, t.top, t.width, 255);
-        label->setCaption(QString::fromLatin1(t.text));
+        Label& label = Label6(k++);
+        label.Move(t.left, t.top, t.width, 255);
+        label.setCaption(QString::fromLatin1(t.text));
         if (t.grey)
-            label->setForeColor(Grey);
-        m_label6.push_back(std::move(label));
+            label.setForeColor(Grey);
     }
     Label6(0).setFont(QStringLiteral("Times New Roman"), 15.75, true);
     Label6(0).setAutoSize(true);
@@ -126,18 +126,16 @@ void Alphabet1::setupControls()
 
     const int toneLeft[5] = { 0, 5160, 8010, 5160, 8010 };
     const int toneTop[5] = { 0, 1320, 1350, 2430, 2430 };
-    m_label4.push_back(nullptr);
     for (int t = 1; t <= 4; ++t) {
-        auto label = std::make_unique<Label>(this);
-        label->setFont(QStringLiteral("Times New Roman"), 36);
-        label->Move(toneLeft[t], toneTop[t], 1500, 840);
-        label->setAlignment(Label::Center);
-        label->setBackStyle(0);
-        label->setAutoSize(true);
-        label->MouseMove = [this, t](int, int, float, float) { Label4_MouseMove(t); };
-        label->Click = [this, t] { Label4_Click(t); };
-        m_label4.push_back(std::move(label));
+        Label& label = Label4(t);
+        label.setFont(QStringLiteral("Times New Roman"), 36);
+        label.Move(toneLeft[t], toneTop[t], 1500, 840);
+        label.setAlignment(Label::Center);
+        label.setBackStyle(0);
+        label.setAutoSize(true);
     }
+    Label4.on(&Label::MouseMove, [this](int Index, int, int, float, float) { Label4_MouseMove(Index); });
+    Label4.on(&Label::Click, [this](int Index) { Label4_Click(Index); });
 
     Label5.setFont(QStringLiteral("SimSun"), 21.75);
     Label5.Move(5160, 3960, 6000, 600);

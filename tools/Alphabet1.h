@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
 
-#include <memory>
 #include <vector>
 
 // The pinyin chart (activity 11): a letter group, one of its syllables, and the syllable
@@ -15,8 +15,6 @@ public:
     Alphabet1();
     ~Alphabet1() override;
 
-    // Label6(0) the heading, (1) to (4) the names above the tone labels, (5) to (7) the notes.
-    Label& Label6(int k) { return *m_label6.at(std::size_t(k)); }
     ComboBox Combo2 { this, "Combo2", 2 };
     CommandButton Command4 { this, "Command4" };
     CommandButton Command5 { this, "Command5" };
@@ -24,8 +22,6 @@ public:
     CommandButton Command3 { this, "Command3" };
     CommandButton Command2 { this, "Command2" };
     Label Label2 { this, "Label2" };
-    // The tone labels of tones 1 to 4 (index 0 unused).
-    Label& Label4(int t) { return *m_label4.at(std::size_t(t)); }
     // The characters of each tone label's reading.
     QString Label4Tag(int t) const { return m_label4Tag.at(std::size_t(t)); }
     Label Label5 { this, "Label5" };
@@ -33,6 +29,10 @@ public:
     // The hover delay and the pause before a repetition.
     Timer Timer2 { this, "Timer2", 300, false };
     Timer Timer1 { this, "Timer1", 500, false };
+    // Label6(0) the heading, (1) to (4) the names above the tone labels, (5) to (7) the notes.
+    ControlArray<Label> Label6 { this, "Label6", 0, 7 };
+    // The tone labels of tones 1 to 4.
+    ControlArray<Label> Label4 { this, "Label4", 1, 4 };
 
     qint16 SyllableIndex = 0;
     qint16 HoveredTone = 0;
@@ -68,7 +68,5 @@ private:
     void setupControls();
     void showPosition(const QString& trailer);
 
-    std::vector<std::unique_ptr<Label>> m_label6;
-    std::vector<std::unique_ptr<Label>> m_label4;
     std::vector<QString> m_label4Tag = std::vector<QString>(5);
 };
