@@ -71,6 +71,17 @@ TEST(FakeClock, EnablingDoesNotRestartACountdownAndANewIntervalDoes)
     EXPECT_FALSE(clock.AdvanceToNextTick());
 }
 
+TEST(FakeClock, AFirstPeriodOfItsOwnComesBeforeTheRegularTicks)
+{
+    FakeClock clock;
+    Timer minute(nullptr, "Timer4", 60000, false);
+    QList<qint64> ticks;
+    minute.onTimer = [&] { ticks << clock.Elapsed(); };
+    minute.EnableAfter(25000);
+    clock.Advance(150000);
+    EXPECT_EQ(ticks, QList<qint64>({ 25000, 85000, 145000 }));
+}
+
 TEST(FakeClock, RunningTimersMoveOntoItAndBackAndTheDateFollowsIt)
 {
     Timer timer(nullptr, 500, true);
