@@ -1,5 +1,17 @@
 #include "reading/Notepad.h"
 
+#include "core/Module1.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace
+{
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+} // namespace
+
 Notepad::Notepad()
     : Form(QStringLiteral("Notepad"))
 {
@@ -10,8 +22,72 @@ void Notepad::setupControls()
 {
     setBorderStyle(1);
     setClientSize(11550, 1200);
+    setCaption(QStringLiteral("Translation"));
 
     Text1.setMultiLine(true);
     Text1.setScrollBars(2);
     Text1.Move(120, 120, 11310, 960);
+    Text1.Change = [this] { Text1_Change(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+QString Notepad::TranslationPath()
+{
+    return AppFolder + QStringLiteral("Translation_") + QString::number(OpenLesson) + QStringLiteral(".txt");
+}
+
+void Notepad::Form_Load()
+{
+    const QString path = TranslationPath();
+    if (FileExists(path))
+        Text1.setText(ReadTextLines(path).join(LineEnd));
+    Changed = false;
+}
+
+void Notepad::Text1_Change()
+{
+    if (Changed)
+        return;
+    Changed = true;
+    // A running count goes on: the save comes on the fifth minute from its start.
+    Timer1.setEnabled(true);
+}
+
+void Notepad::Timer1_Timer()
+{
+    ++TickCount;
+    if (TickCount < 5)
+        return;
+    TickCount = 0;
+    Timer1.setEnabled(false);
+    SaveTranslation();
+}
+
+void Notepad::SaveTranslation()
+{
+    if (!Changed)
+        return;
+    const QString path = TranslationPath();
+    if (!WriteTextFile(path, Text1.Text() + LineEnd)) {
+        MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved!"), vbExclamation,
+            QStringLiteral("Warning"));
+        // The next minutes try again.
+        Timer1.setEnabled(true);
+        return;
+    }
+    Changed = false;
+    m_keptAfterFailure = false;
+}
+
+void Notepad::Form_Unload(int& Cancel)
+{
+    SaveTranslation();
+    // A text that could not be saved stays on screen, so that the learner can keep it
+    // elsewhere; a second close after the warning lets it go.
+    if (Changed && !m_keptAfterFailure) {
+        m_keptAfterFailure = true;
+        Cancel = 1;
+        return;
+    }
+    TickCount = 0;
 }
