@@ -110,5 +110,6 @@ SyllableSound SyllableSoundOf(const QString& pinyin)
         if (tone == QLatin1String("0"))
             f = f.chopped(1) + QLatin1Char('1');
     }
-    return { tone, QStringLiteral("Phonetic Symbols/") + f.left(1).toUpper() + QLatin1Char('/') + f + QStringLiteral(".wav") };
+    return { tone,
+        QStringLiteral("Phonetic Symbols/") + f.left(1).toUpper() + QLatin1Char('/') + f + QStringLiteral(".wav") };
 }

@@ -99,8 +99,7 @@ TEST_F(RelatedRowsTest, EachCallerStopsAtItsRowLimit)
     EXPECT_EQ(newWord.size(), 20);
     EXPECT_EQ(newWord.last().Chinese, QStringLiteral("好14"));
     const QList<RelatedRow> typed = TypedCharacterRelations(QStringLiteral("好"), false);
-    EXPECT_EQ(chinese(typed),
-        QStringList({ "好", "好", "好", "你好", "好看", "老师好", "好人", "好0", "好1", "好2" }));
+    EXPECT_EQ(chinese(typed), QStringList({ "好", "好", "好", "你好", "好看", "老师好", "好人", "好0", "好1", "好2" }));
     for (const RelatedRow& r : typed)
         EXPECT_EQ(r.Pinyin, QString());
     EXPECT_EQ(TypedCharacterRelations(QStringLiteral("好"), true).first().Pinyin, QStringLiteral("hǎo"));
@@ -132,8 +131,8 @@ TEST_F(RelatedRowsTest, AWalkedWordListsItsEntryFirstAndOtherEntriesOfTheSameTab
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         SCOPED_TRACE(c.index);
-        EXPECT_EQ(chinese(WalkedWordRelations(QString::fromUtf8(c.word), true, c.index, c.source, c.search)),
-            c.expected);
+        EXPECT_EQ(
+            chinese(WalkedWordRelations(QString::fromUtf8(c.word), true, c.index, c.source, c.search)), c.expected);
     }
     const RelatedRow lesson = WalkedWordRelations(QStringLiteral("你好吗"), false, 3, true, false).first();
     EXPECT_EQ(lesson.Pinyin, QStringLiteral("nǐ hǎo ma"));
