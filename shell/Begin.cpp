@@ -195,8 +195,16 @@ void Begin::Timer2_Timer()
 
 void Begin::Image3_Click(int i)
 {
-    if (i == SelectedItem)
+    if (i == SelectedItem) {
+        // A panel the window manager closed comes back on its item, silently.
+        Form* current = panel(i, false);
+        if (i < 5 && (current == nullptr || !current->Visible())) {
+            current = panel(i, true);
+            placeAtPanelOffset(*current);
+            current->Show(this);
+        }
         return;
+    }
     if (SelectedItem > 0) {
         Image3(SelectedItem).setPicture(Image4.Picture());
         if (Form* old = panel(SelectedItem, false))

@@ -67,6 +67,23 @@ protected:
         EXPECT_NEAR(panel.Top(), menu.Top() + 2220, 7.5);
     }
 
+    // The panel of an item, if loaded.
+    static Form* panel(Begin&, int item)
+    {
+        switch (item) {
+        case 1:
+            return Windows::Loaded<Begin1>();
+        case 2:
+            return Windows::Loaded<Begin4>();
+        case 3:
+            return Windows::Loaded<Setting>();
+        case 4:
+            return Windows::Loaded<frmAbout>();
+        default:
+            return nullptr;
+        }
+    }
+
     static QStringList spoken()
     {
         QStringList names;
@@ -132,6 +149,23 @@ TEST_F(BeginTest, ClickingTheSelectedItemDoesNothing)
     EXPECT_DOUBLE_EQ(chooser.Left(), 0);
     EXPECT_EQ(PlayQueueCount, 0);
     expectLooks(menu, { Selected, Normal, Normal, Normal, Normal });
+}
+
+TEST_F(BeginTest, APanelClosedByTheWindowManagerComesBackOnItsItem)
+{
+    Begin& menu = startedMenu();
+    for (int item : { 1, 2, 3, 4 }) {
+        menu.Image3_Click(item);
+        PlayQueueCount = 0;
+        panel(menu, item)->close();
+        QTest::mouseClick(&menu.Image3(item), Qt::LeftButton);
+        Form* shown = panel(menu, item);
+        ASSERT_NE(shown, nullptr) << item;
+        EXPECT_TRUE(shown->Visible()) << item;
+        expectAtPanelOffset(menu, *shown);
+        EXPECT_EQ(PlayQueueCount, 0) << item;
+        EXPECT_EQ(menu.SelectedItem, item);
+    }
 }
 
 TEST_F(BeginTest, SelectingAnotherItemHidesTheOldPanelAndShowsAndSpeaksTheNewOne)
