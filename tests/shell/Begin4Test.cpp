@@ -41,6 +41,10 @@ protected:
         tools.Move(1905 + 6472, 1165 + 2220);
         tools.Show(&menu);
         setOuterSize(*Windows::Loaded<Dictionary>(), 11550, 2280);
+        // The dialogues tool reads its dialogues when it opens.
+        writeDataFile(QStringLiteral("Spoken/Script.zem"),
+            { QStringLiteral("1"), QStringLiteral("你好！=Hello!"), QStringLiteral("你好！=Hello!") },
+            QStringLiteral("SP"));
     }
 
     // Gives a window the outer size of the worked examples, whatever frame the platform draws.

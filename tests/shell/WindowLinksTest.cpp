@@ -92,7 +92,7 @@ const QList<Kind>& kinds()
         kind<Figure>("Figure"),
         kind<Samples>("Samples"),
         kind<SentencesSingle>("SentencesSingle", 1), // the fill bar
-        kind<Spoken>("Spoken"),
+        kind<Spoken>("Spoken", 1), // the dialogue step
         kind<Surname>("Surname"),
         kind<WriteCharacter>("WriteCharacter"),
     };

@@ -125,6 +125,10 @@ TEST_F(ToolWindowsTest, EachToolClosesBackToTheToolsMenu)
             { QStringLiteral("Hide Dictionary"), QStringLiteral("Unload Samples"), QStringLiteral("Show Begin"),
                 QStringLiteral("Show Begin4"), QStringLiteral("Unload WriteCharacter") } },
     };
+    // The dialogues tool reads its dialogues when it opens.
+    writeDataFile(QStringLiteral("Spoken/Script.zem"),
+        { QStringLiteral("1"), QStringLiteral("你好！=Hello!"), QStringLiteral("你好！=Hello!") },
+        QStringLiteral("SP"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         (tools().*c.opener).click();
