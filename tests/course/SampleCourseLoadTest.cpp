@@ -1,5 +1,6 @@
 // The sample course's text files, made without recordings or network, load with the counts its sources give.
 #include "core/DataFile.h"
+#include "core/DialogScript.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -9,11 +10,16 @@
 #include "platform/Windows.h"
 #include "shell/LoadData.h"
 #include "support/FakePlayer.h"
+#include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 #include "support/Timers.h"
+#include "tools/Spoken.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -21,6 +27,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace
 {
@@ -310,6 +317,84 @@ TEST_F(SampleCourseLoadTest, SpokenScriptsGiveTheSentencesOfCategories1To20InOrd
             EXPECT_EQ(loaded.English, s.english) << i;
         }
     }
+}
+
+// The dialogues of the source, each as its sentences "Chinese=English", question first.
+QList<QStringList> sourceDialogues()
+{
+    QList<QStringList> dialogues;
+    bool inDialogue = false;
+    for (QString line : readUtf8(sourcePath(QStringLiteral("spoken/dialogues.txt"))).split(QLatin1Char('\n'))) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(QLatin1String("//")))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inDialogue = line == QLatin1String("[dialogue]");
+            if (inDialogue)
+                dialogues.append(QStringList {});
+            continue;
+        }
+        if (inDialogue)
+            dialogues.last().append(
+                line.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('=') + line.section(QLatin1Char('\t'), 2, 2));
+    }
+    return dialogues;
+}
+
+TEST_F(SampleCourseLoadTest, DialoguesLoadWholeAndFillTheWindowsPages)
+{
+    MsgBoxRecorder boxes;
+    const DialogScript script = LoadDialogScript();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(script.SkippedLines, 0);
+    QList<QStringList> loaded;
+    int mostAnswers = 0;
+    for (const DialogRecord& d : script.Dialogs) {
+        QStringList sentences;
+        for (int k = 0; k <= d.AnswerCount; ++k)
+            sentences << d.Texts(1, k) + QLatin1Char('=') + d.Texts(2, k);
+        loaded << sentences;
+        mostAnswers = qMax(mostAnswers, int(d.AnswerCount));
+    }
+    EXPECT_EQ(loaded, sourceDialogues());
+    // One dialogue pages its answers in the second person.
+    EXPECT_GE(mostAnswers, 6);
+
+    // Enough questions share a keyword for two pages of results.
+    Spoken& window = Windows::Load<Spoken>();
+    window.Combo1.setText(QStringLiteral("you"));
+    window.Command3_Click();
+    EXPECT_GE(window.ResultCount, 6);
+    EXPECT_EQ(window.Label2.Caption(), QStringLiteral("1 / 2"));
+    EXPECT_TRUE(window.Command5.Enabled());
+    Windows::Unload(&window);
+}
+
+TEST_F(SampleCourseLoadTest, TheMakerNamesEveryDialogueRecordingAsTheWindowPlaysIt)
+{
+    QJsonArray english;
+    QStringList expected;
+    for (const QStringList& dialogue : sourceDialogues()) {
+        for (const QString& sentence : dialogue) {
+            english.append(sentence.section(QLatin1Char('='), 1));
+            expected << SoundName(sentence.section(QLatin1Char('='), 1));
+        }
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    const QString pinyinModule
+        = QFileInfo(QStringLiteral(MAKE_SAMPLE_SCRIPT)).dir().filePath(QStringLiteral("pinyin.mjs"));
+    QProcess process;
+    process.start(QStringLiteral(NODE_PATH),
+        { QStringLiteral("--input-type=module"), QStringLiteral("-e"),
+            QStringLiteral("import { soundName } from '%1';"
+                           "for (const e of JSON.parse(process.argv[1])) console.log(soundName(e));")
+                .arg(QUrl::fromLocalFile(pinyinModule).toString()),
+            QString::fromUtf8(QJsonDocument(english).toJson(QJsonDocument::Compact)) });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QStringList made = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(made, expected);
 }
 
 } // namespace
