@@ -81,12 +81,33 @@ export function chooseVocabulary(entries, size = VocabularySize) {
         return mean + 1.5 * Math.log(1 + (partUse.get(e.chinese) || 0)) - 0.7 * (chars.length - 2) -
             (e.proper ? 1.5 : 0) - (e.glosses.some((g) => rare.test(g)) ? 1.5 : 0);
     };
+    // The readings of one character keep together, its commonest first: the program speaks the first
+    // reading it meets of a character.
+    const firstOf = new Map();
+    candidates.forEach((e, i) => firstOf.has(e.chinese) || firstOf.set(e.chinese, i));
+    const use = readingUse(candidates);
     const ranked = candidates
         .filter((e) => [...e.chinese].every((c) => common.has(c)))
-        .map((e, i) => ({ e, i, s: score(e) }))
-        .sort((a, b) => b.s - a.s || a.i - b.i)
+        .map((e, i) => ({ e, i, s: score(e), g: firstOf.get(e.chinese), u: use(e) }))
+        .sort((a, b) => b.s - a.s || a.g - b.g || b.u - a.u || a.i - b.i)
         .slice(0, size);
     return ranked.map(({ e }) => ({ pinyin: e.pinyin, chinese: e.chinese, english: joinGlosses(e.glosses) }));
+}
+
+// How common an entry's reading is: for a single character, the number of longer words that read it so.
+// Longer words all count 0.
+function readingUse(candidates) {
+    const count = new Map();
+    for (const e of candidates) {
+        const chars = [...e.chinese];
+        if (chars.length < 2) continue;
+        const syllables = e.pinyin.split(' ');
+        chars.forEach((c, i) => {
+            const key = c + '\t' + syllables[i];
+            count.set(key, (count.get(key) || 0) + 1);
+        });
+    }
+    return (e) => ([...e.chinese].length === 1 ? count.get(e.chinese + '\t' + e.pinyin) || 0 : 0);
 }
 
 // The level-1 characters of GB 2312: the GBK codes 0xB0A1 to 0xD7F9.
