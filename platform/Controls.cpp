@@ -155,6 +155,9 @@ TextBox::TextBox(QWidget* parent, const char* name)
     setMultiLine(false);
     setTabChangesFocus(true);
     viewport()->setMouseTracking(true);
+    // No context menu: a right button's release reaches MouseUp like any other.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     // The selection stays visible when the box loses the focus.
     QPalette p = palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
@@ -360,6 +363,8 @@ ComboBox::ComboBox(QWidget* parent, const char* name, int style)
     : VbControl<QComboBox>(parent, name)
 {
     setEditable(style == 0);
+    if (lineEdit())
+        lineEdit()->installEventFilter(this);
     // Typed text is never added to the list.
     setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(this, &QComboBox::activated, this, [this](int) { fire("Click", Click); });
@@ -423,6 +428,28 @@ void ComboBox::setText(const QString& text)
     const int found = findText(text, Qt::MatchExactly);
     if (found >= 0)
         setListIndex(found);
+}
+
+void ComboBox::setSelection(int start, int length)
+{
+    if (QLineEdit* edit = lineEdit())
+        edit->setSelection(start, length);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e)
+{
+    VbControl<QComboBox>::focusInEvent(e);
+    fire("GotFocus", GotFocus);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The typed text's box takes the double-clicks of an editable combo box.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick && DblClick) {
+        fire("DblClick", DblClick);
+        return true;
+    }
+    return VbControl<QComboBox>::eventFilter(watched, event);
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e)

@@ -287,6 +287,7 @@ public:
     std::function<void()> Change;
     KeyCodeHandler KeyDown;
     KeyAsciiHandler KeyPress;
+    std::function<void()> GotFocus;
 
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
@@ -297,9 +298,13 @@ public:
     void setListIndex(int index);
     QString Text() const;
     void setText(const QString& text);
+    // The selection in an editable box's text, from 0.
+    void setSelection(int start, int length);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class ListBox : public VbControl<QListWidget>

@@ -290,6 +290,15 @@ void Form::paintEvent(QPaintEvent* e)
         painter.drawImage(0, 0, DrawingLayer());
 }
 
+bool Form::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !Windows::IsUnloading(this))
+        RunHandler(this, "Form_Activate", [this] { Form_Activate(); });
+    else if (e->type() == QEvent::WindowDeactivate && !Windows::IsUnloading(this))
+        RunHandler(this, "Form_Deactivate", [this] { Form_Deactivate(); });
+    return QWidget::event(e);
+}
+
 void Form::closeEvent(QCloseEvent* e)
 {
     // A close by the window manager goes through the window's unload, which may refuse it.

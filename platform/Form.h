@@ -85,8 +85,12 @@ public:
     virtual void Form_MouseMove(int Button, int Shift, float X, float Y) { }
     virtual void Form_MouseUp(int Button, int Shift, float X, float Y) { }
     virtual void Form_Click() { }
+    // The window became the active window, or stopped being it.
+    virtual void Form_Activate() { }
+    virtual void Form_Deactivate() { }
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -205,6 +206,25 @@ TEST_F(TextBoxTest, MouseUpOverTheTextComesInTwips)
         EXPECT_FLOAT_EQ(x, float(c.at.x() * 15));
         EXPECT_FLOAT_EQ(y, float(c.at.y() * 15));
     }
+}
+
+TEST_F(TextBoxTest, ARightClickOpensNoContextMenu)
+{
+    box->setText(QStringLiteral("some text"));
+    bool menuShown = false;
+    // A menu would run its own loop: this closes it again so that the test ends either way.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    int ups = 0;
+    box->MouseUp = [&](int, int, float, float) { ++ups; };
+    QTest::mouseClick(box->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 4));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menuShown);
+    EXPECT_EQ(ups, 1);
 }
 
 TEST_F(TextBoxTest, OnlyAMultiLineBoxTakesALineBreakFromTheKeyboard)
