@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "platform/Windows.h"
 #include "reading/ReadingReturn.h"
+#include "reading/SelectionLookup.h"
 
 ListeningTV::ListeningTV()
     : Form(QStringLiteral("ListeningTV"))
@@ -24,6 +25,7 @@ void ListeningTV::setupControls()
     Command5.setCaption(QStringLiteral("Playback"));
     Command5.setEnabled(false);
     Command5.Move(240, 4080, 975, 285);
+    Text1.MouseUp = [this](int b, int s, float x, float y) { Text1_MouseUp(b, s, x, y); };
     Timer6.onTimer = [this] { Timer6_Timer(); };
 }
 
@@ -49,4 +51,9 @@ void ListeningTV::Common05()
 void ListeningTV::Timer6_Timer()
 {
     Timer6.setEnabled(false);
+}
+
+void ListeningTV::Text1_MouseUp(int Button, int Shift, float X, float Y)
+{
+    SelectionLookup(*this, Text1, X, Y);
 }

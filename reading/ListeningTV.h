@@ -22,6 +22,7 @@ public:
     // Switches the word walk's timer on.
     void Common05();
     void Timer6_Timer();
+    void Text1_MouseUp(int Button, int Shift, float X, float Y);
 
 private:
     void setupControls();

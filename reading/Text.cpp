@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "platform/Windows.h"
 #include "reading/ReadingReturn.h"
+#include "reading/SelectionLookup.h"
 
 Text::Text()
     : Form(QStringLiteral("Text"))
@@ -24,6 +25,7 @@ void Text::setupControls()
     Text1.Move(240, 480, 11070, 3420);
     Command5.setCaption(QStringLiteral("Start"));
     Command5.Move(240, 4080, 975, 285);
+    Text1.MouseUp = [this](int b, int s, float x, float y) { Text1_MouseUp(b, s, x, y); };
     Timer5.onTimer = [this] { Timer5_Timer(); };
 }
 
@@ -50,4 +52,9 @@ void Text::Form_KeyUp(int& KeyCode, int Shift)
 void Text::Timer5_Timer()
 {
     Timer5.setEnabled(false);
+}
+
+void Text::Text1_MouseUp(int Button, int Shift, float X, float Y)
+{
+    SelectionLookup(*this, Text1, X, Y);
 }

@@ -20,6 +20,7 @@ public:
     void Form_KeyUp(int& KeyCode, int Shift) override;
 
     void Timer5_Timer();
+    void Text1_MouseUp(int Button, int Shift, float X, float Y);
 
 private:
     void setupControls();

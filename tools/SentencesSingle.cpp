@@ -4,6 +4,7 @@
 #include "core/SpokenSentences.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
+#include "reading/SelectionLookup.h"
 #include "tools/ToolReturn.h"
 
 SentencesSingle::SentencesSingle()
@@ -28,6 +29,7 @@ void SentencesSingle::setupControls()
     Command3.setEnabled(false);
     Text1.setMultiLine(true);
     Text1.Move(420, 1020, 10710, 4500);
+    Text1.MouseUp = [this](int b, int s, float x, float y) { Text1_MouseUp(b, s, x, y); };
     Command6.setCaption(QStringLiteral("Close"));
     Command6.Move(330, 5760, 1335, 330);
     Command6.setEnabled(false);
@@ -78,4 +80,12 @@ void SentencesSingle::Form_Unload(int& Cancel)
     if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
         dictionary->Check2.setValue(1);
     ShowToolsMenu();
+}
+
+void SentencesSingle::Text1_MouseUp(int Button, int Shift, float X, float Y)
+{
+    LookupBox box;
+    // No sentence is on show yet: with the automatic look-up cleared a single character shows nothing.
+    box.SentenceShown = [] { return false; };
+    SelectionLookup(*this, Text1, X, Y, box);
 }

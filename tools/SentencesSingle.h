@@ -23,6 +23,7 @@ public:
     void Form_Unload(int& Cancel) override;
     void Timer1_Timer();
     void Command6_Click();
+    void Text1_MouseUp(int Button, int Shift, float X, float Y);
 
 private:
     void setupControls();

@@ -1,0 +1,93 @@
+#include "reading/SelectionLookup.h"
+
+#include "core/Pinyin.h"
+#include "platform/Services.h"
+#include "platform/Windows.h"
+#include "reading/Dictionary.h"
+#include "reading/Zoom.h"
+#include "shell/Background.h"
+
+namespace
+{
+
+constexpr int PopupOffset = 130;
+
+bool autoLookupTicked()
+{
+    const Dictionary* dictionary = Windows::Loaded<Dictionary>();
+    return dictionary && dictionary->Check2.Value() == 1;
+}
+
+// Places the magnifier beside the mouse and shows it, active, over the backdrop.
+void showZoom(Zoom& zoom, Form& host, TextBox& box, float X, float Y)
+{
+    zoom.Move(host.Left() + box.Left() + X + PopupOffset, host.Top() + box.Top() + Y + PopupOffset);
+    zoom.Show(Windows::Loaded<Background>());
+    zoom.SetFocus();
+}
+
+void zoomPopup(const QString& sel, Form& host, TextBox& box, float X, float Y)
+{
+    Zoom& zoom = Windows::Load<Zoom>();
+    if (zoom.ChaZhao(sel) > 0)
+        showZoom(zoom, host, box, X, Y);
+}
+
+} // namespace
+
+void SelectionLookup(Form& host, TextBox& box, float X, float Y, const LookupBox& config)
+{
+    QString sel = TrimBlanks(box.SelText());
+    if (sel.isEmpty())
+        return;
+    const int n = int(sel.size());
+    if (n > config.LookupLimit)
+        sel.truncate(config.LookupLimit);
+
+    if (n == 1) {
+        if (config.SentenceShown && !autoLookupTicked()) {
+            if (HasNonHanzi(sel) || !config.SentenceShown())
+                return;
+            const QString reading = config.ReadingAt ? config.ReadingAt(box.SelStart() + 1) : QString();
+            if (!reading.isEmpty()) {
+                Zoom& zoom = Windows::Load<Zoom>();
+                zoom.ShowPinYin(sel, reading);
+                showZoom(zoom, host, box, X, Y);
+            }
+        } else {
+            zoomPopup(sel, host, box, X, Y);
+        }
+    }
+
+    if (autoLookupTicked() && !HasNonHanzi(sel))
+        Windows::Load<Dictionary>().Common01(sel, 0);
+
+    if (box.SelText().size() > config.LookupLimit)
+        box.setSelStart(box.SelStart() + box.SelLength());
+}
+
+void ChatSelectionLookup(TextBox& box)
+{
+    const QString sel = TrimBlanks(box.SelText());
+    if (sel.isEmpty())
+        return;
+    if (Platform().setClipboardText)
+        Platform().setClipboardText(sel);
+    if (autoLookupTicked() && !HasNonHanzi(sel) && sel.size() < 7)
+        Windows::Load<Dictionary>().Common01(sel, 0);
+}
+
+void LookUpDetailsSelection(Dictionary& dictionary, float X, float Y)
+{
+    TextBox& box = dictionary.Text1;
+    const QString sel = TrimBlanks(box.SelText());
+    if (!sel.isEmpty() && !sel.contains(QStringLiteral("\r\n"))) {
+        if (sel.size() == 1)
+            zoomPopup(sel, dictionary, box, X, Y);
+        if (!HasNonHanzi(sel))
+            dictionary.Combo1.setText(sel);
+    }
+    if (box.SelText().size() > 2)
+        box.setSelStart(box.SelStart() + box.SelLength());
+    dictionary.LocateStart = box.SelStart() + box.SelLength() + 1;
+}
