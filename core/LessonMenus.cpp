@@ -34,6 +34,22 @@ void RegisterMenuWindow(const Form& owner, MenuWindow which, Form* window)
     menus().Set(owner, int(which), window);
 }
 
+WindowLink<Form*>& backdropLink()
+{
+    static WindowLink<Form*> link;
+    return link;
+}
+
+void RegisterBackdrop(Form& backdrop)
+{
+    backdropLink().Set(backdrop, &backdrop);
+}
+
+Form* Backdrop()
+{
+    return backdropLink().Value();
+}
+
 void RegisterChooserButtons(const Form& owner, std::function<void(int k)> focusButton)
 {
     chooserButtons().Set(owner, std::move(focusButton));

@@ -15,6 +15,9 @@ enum class MenuWindow {
     Tools, // the tools menu
 };
 void RegisterMenuWindow(const Form& owner, MenuWindow which, Form* window);
+// The backdrop, owner of the windows shown over it; registered while it is loaded.
+void RegisterBackdrop(Form& backdrop);
+Form* Backdrop();
 // The lesson chooser's task buttons 0 to 7, given the focus.
 void RegisterChooserButtons(const Form& owner, std::function<void(int k)> focusButton);
 

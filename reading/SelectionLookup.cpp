@@ -1,11 +1,11 @@
 #include "reading/SelectionLookup.h"
 
+#include "core/LessonMenus.h"
 #include "core/Pinyin.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/Zoom.h"
-#include "shell/Background.h"
 
 namespace
 {
@@ -22,7 +22,7 @@ bool autoLookupTicked()
 void showZoom(Zoom& zoom, Form& host, TextBox& box, float X, float Y)
 {
     zoom.Move(host.Left() + box.Left() + X + PopupOffset, host.Top() + box.Top() + Y + PopupOffset);
-    zoom.Show(Windows::Loaded<Background>());
+    zoom.Show(Backdrop());
     zoom.SetFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Background.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -104,6 +105,7 @@ void Background::Form_Load()
     MMControl1.setTimeFormat(0);
     MMControl1.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
     SetSharedPlayer(*this, &MMControl1);
+    RegisterBackdrop(*this);
     SetToneDisplay(*this, [](const QString& tone) {
         if (Background* backdrop = Windows::Loaded<Background>())
             backdrop->ShowToneDisplay(tone);
