@@ -7,6 +7,7 @@
 // Exits 1 when a goal is missed (never with --smoke), 2 when it cannot run.
 #include "BenchContext.h"
 #include "CourseBenchmarks.h"
+#include "LookupBenchmarks.h"
 #include "SoundBenchmarks.h"
 
 #include "course/synthetic/SyntheticCourse.h"
@@ -244,6 +245,22 @@ Table makeTable()
             + count(double(serverHandOver.size())),
         serverHandOver.empty() ? "-" : milliseconds(Median(serverHandOver)));
 
+    const double lookupFloor = timeOf("lookup/floor");
+    const double lookup = timeOf("lookup/search");
+    const double searches = std::max(1.0, note("lookup/searches"));
+    t.info("Dictionary search floor: one pass over the searched column of " + count(note("lookup/entries"))
+            + " words, per search",
+        milliseconds(lookupFloor / searches));
+    const bool lookupRan = measured("lookup/search") && measured("lookup/floor");
+    const double lookupRatio = lookupRan ? lookup / lookupFloor : 0;
+    t.judged("Dictionary search: Chinese, English and pinyin words with their rows, per search", lookupRan,
+        milliseconds(lookup / searches), format("%.2f × floor", lookupRatio), "≤ 5 ms and ≤ 3 × floor",
+        lookup / searches <= 0.005 && lookupRatio <= 3.0);
+    const double magnifier = timeOf("magnifier/show");
+    t.judged("Magnifier: one selected character to the popup shown with its " + count(note("magnifier/readings"))
+            + " readings",
+        measured("magnifier/show"), milliseconds(magnifier), "", "≤ 50 ms", magnifier <= 0.05);
+
     const double rss = note("memory/rss");
     const double text = note("memory/text");
     t.info("Memory: resident set added by the loaded course", format("%.1f MiB", rss / 1048576),
@@ -326,6 +343,7 @@ int main(int argc, char** argv)
 
     RegisterCourseBenchmarks();
     RegisterSoundBenchmarks();
+    RegisterLookupBenchmarks();
     TableReporter reporter(verbose);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

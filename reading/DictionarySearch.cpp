@@ -59,6 +59,36 @@ template <class Drop> const QString& stripInto(QString& buffer, const QString& s
     return buffer;
 }
 
+QChar asciiLower(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+}
+
+QString asciiLower(const QString& s)
+{
+    QString out = s;
+    for (QChar& c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+// A word without letters that have a case compares the same with and without regard to case.
+Qt::CaseSensitivity caseFor(const QString& word)
+{
+    for (const QChar c : word)
+        if (c.toCaseFolded() != c || c.toUpper() != c)
+            return Qt::CaseInsensitive;
+    return Qt::CaseSensitive;
+}
+
+bool hasPunct2(const QString& s)
+{
+    for (const QChar c : s)
+        if (isPunct2(c))
+            return true;
+    return false;
+}
+
 // The entries the tables really hold, whatever the counts say.
 int vocabularyEntries()
 {
@@ -86,39 +116,53 @@ QList<int> SearchVocabulary(const QString& word, int fullMatch)
     switch (SearchModeOf(word)) {
     case SearchMode::Pinyin: {
         // Whole syllables: the entry's pinyin between blanks holds the word between blanks.
-        const QString needle = QLatin1Char(' ') + word + QLatin1Char(' ');
+        // Both sides are compared with ASCII letters folded to lower case.
+        const QString needle = QLatin1Char(' ') + asciiLower(word) + QLatin1Char(' ');
         for (int k = 1; k <= entries; ++k) {
             buffer.resize(0);
             buffer.append(QLatin1Char(' '));
             for (const QChar c : VocabPinyin(k))
                 if (!isPunct(c))
-                    buffer.append(c);
+                    buffer.append(asciiLower(c));
             buffer.append(QLatin1Char(' '));
-            if (buffer.contains(needle, Qt::CaseInsensitive))
+            if (buffer.contains(needle))
                 hits.append(k);
         }
         break;
     }
     case SearchMode::English: {
-        const QString beforeBlank = QLatin1Char(' ') + word + QLatin1Char(' ');
-        const QString beforeSemicolon = QLatin1Char(' ') + word + QLatin1Char(';');
+        // A whole word: the word after a blank, then a blank or the ";" between meanings.
+        const QString before = QLatin1Char(' ') + word;
         for (int k = 1; k <= entries; ++k) {
             const QString& english = VocabWords(1, k);
-            if (english.contains(beforeBlank, Qt::CaseInsensitive)
-                || english.contains(beforeSemicolon, Qt::CaseInsensitive))
-                hits.append(k);
+            for (qsizetype at = english.indexOf(before, 0, Qt::CaseInsensitive); at >= 0;
+                 at = english.indexOf(before, at + 1, Qt::CaseInsensitive)) {
+                const qsizetype next = at + before.size();
+                if (next < english.size()
+                    && (english.at(next) == QLatin1Char(' ') || english.at(next) == QLatin1Char(';'))) {
+                    hits.append(k);
+                    break;
+                }
+            }
         }
         break;
     }
-    case SearchMode::Chinese:
+    case SearchMode::Chinese: {
+        const Qt::CaseSensitivity cs = caseFor(word);
         for (int k = 1; k <= entries; ++k) {
             const QString& chinese = VocabWords(0, k);
-            const bool hit = fullMatch != 0 ? chinese.compare(word, Qt::CaseInsensitive) == 0
-                                            : stripInto(buffer, chinese, isPunct2).contains(word, Qt::CaseInsensitive);
+            bool hit;
+            if (fullMatch != 0)
+                hit = chinese.compare(word, cs) == 0;
+            else if (hasPunct2(chinese))
+                hit = stripInto(buffer, chinese, isPunct2).contains(word, cs);
+            else
+                hit = chinese.contains(word, cs);
             if (hit)
                 hits.append(k);
         }
         break;
+    }
     }
     return hits;
 }

@@ -404,3 +404,35 @@ TEST_F(ModalTest, ShowModalReturnsWhenTheWindowIsHidden)
 }
 
 } // namespace
+
+namespace
+{
+
+class ActivationProbe : public Form
+{
+public:
+    explicit ActivationProbe(const QString& name)
+        : Form(name)
+    {
+    }
+    QStringList events;
+    void Form_Activate() override { events.append(QStringLiteral("Activate")); }
+    void Form_Deactivate() override { events.append(QStringLiteral("Deactivate")); }
+};
+
+TEST_F(FormTest, AWindowHearsWhenItBecomesAndStopsBeingTheActiveWindow)
+{
+    ActivationProbe a(QStringLiteral("A"));
+    ActivationProbe b(QStringLiteral("B"));
+    a.Show();
+    b.Show();
+    QApplication::setActiveWindow(&a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.events.contains(QStringLiteral("Activate")); }, 2000));
+    a.events.clear();
+    b.events.clear();
+    QApplication::setActiveWindow(&b);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.events.contains(QStringLiteral("Activate")); }, 2000));
+    EXPECT_EQ(a.events, QStringList { QStringLiteral("Deactivate") });
+}
+
+} // namespace
