@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/Windows.h"
 #include "reading/ReadingReturn.h"
+#include "reading/SelectionLookup.h"
 
 namespace
 {
@@ -59,6 +60,7 @@ void Question::setupControls()
     Text1.setMultiLine(true);
     Text1.setLocked(true);
     Text1.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+    Text1.MouseUp = [this](int b, int s, float x, float y) { Text1_MouseUp(b, s, x, y); };
 
     Label2.Move(240, 2580, 1200, 255);
     Label2.setCaption(QStringLiteral("Options"));
@@ -76,6 +78,7 @@ void Question::setupControls()
             QWidget::setTabOrder(&Text2(k - 1), &Check2(k));
     }
     Check2.on(&CheckBox::Click, [this](int Index) { Check2_Click(Index); });
+    Text2.on(&TextBox::MouseUp, [this](int Index, int b, int s, float x, float y) { Text2_MouseUp(Index, b, s, x, y); });
 
     m_rightCaption.Move(240, 5520, 855, 255);
     m_rightCaption.setCaption(QStringLiteral("Correct"));
@@ -257,4 +260,27 @@ void Question::Form_Unload(int& Cancel)
     HideExamples = false;
     ShowLessonMenus();
     FocusChooserButton(NewWordsButton);
+}
+
+namespace
+{
+
+// The questions window looks up at most four characters.
+LookupBox questionBox()
+{
+    LookupBox box;
+    box.LookupLimit = 4;
+    return box;
+}
+
+} // namespace
+
+void Question::Text1_MouseUp(int Button, int Shift, float X, float Y)
+{
+    SelectionLookup(*this, Text1, X, Y, questionBox());
+}
+
+void Question::Text2_MouseUp(int Index, int Button, int Shift, float X, float Y)
+{
+    SelectionLookup(*this, Text2(Index), X, Y, questionBox());
 }

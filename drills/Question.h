@@ -45,6 +45,8 @@ public:
     void Command2_Click();
     void Command1_Click();
     void Timer1_Timer();
+    void Text1_MouseUp(int Button, int Shift, float X, float Y);
+    void Text2_MouseUp(int Index, int Button, int Shift, float X, float Y);
 
     void ShowQuestion();
 

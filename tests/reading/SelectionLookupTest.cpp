@@ -7,6 +7,7 @@
 
 #include "core/Module1.h"
 #include "core/Sound.h"
+#include "drills/Question.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/ListeningTV.h"
@@ -220,6 +221,20 @@ TEST_F(SelectionLookupTest, TheEverydaySentencesShowTheReadingOfTheSelectedPlace
     EXPECT_FALSE(zoom->Visible());
 }
 
+TEST_F(SelectionLookupTest, TheQuestionsWindowSearchesFourCharactersAndCollapsesFive)
+{
+    AddVocabulary(QStringLiteral("我们是学"), QStringLiteral("x"), QStringLiteral("w.o3 m.en0 sh.i4 x.ue2"));
+    Question& question = Windows::Load<Question>();
+    TextBox& answer = question.Text2(1);
+    answer.setText(QStringLiteral("我们是学生"));
+    answer.setSelStart(0);
+    answer.setSelLength(5);
+    question.Text2_MouseUp(1, vbLeftButton, 0, 10, 10);
+    EXPECT_EQ(dictionary->LastWord, QStringLiteral("我们是学"));
+    EXPECT_EQ(answer.SelStart(), 5);
+    EXPECT_EQ(answer.SelLength(), 0);
+}
+
 // Each text box that exists looks its selection up on a real mouse release.
 TEST_F(SelectionLookupTest, EveryTextBoxLooksUpOnTheMouseRelease)
 {
@@ -232,6 +247,8 @@ TEST_F(SelectionLookupTest, EveryTextBoxLooksUpOnTheMouseRelease)
         { "ListeningTV", [] { return std::ref(Windows::Load<ListeningTV>().Text1); } },
         { "SentencesSingle", [] { return std::ref(Windows::Load<SentencesSingle>().Text1); } },
         { "Dictionary", [] { return std::ref(Windows::Load<Dictionary>().Text1); } },
+        { "Question", [] { return std::ref(Windows::Load<Question>().Text1); } },
+        { "Question answer", [] { return std::ref(Windows::Load<Question>().Text2(2)); } },
     };
     for (const Box& b : boxes) {
         TextBox& box = b.box();
