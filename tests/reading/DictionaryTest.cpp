@@ -1,6 +1,6 @@
 // The dictionary lists a search's hits, keeps its history, shows and speaks the chosen entry unless it must keep
 // quiet, and Locate walks through the headword in the details.
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/CourseTables.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 // A selection released in a text box opens the magnifier for one Chinese character beside the mouse, searches a
 // Chinese selection's first characters while "Automatically" is ticked, and collapses a long selection.
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/CourseTables.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 // The magnifier shows a character with every reading of the index, speaks a lone reading at once and others on a
 // click or a 400 ms rest, never over the shared player, and hides when it loses the activation.
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "support/CourseTables.h"
 #include "support/QtPrinters.h"
