@@ -2,7 +2,6 @@
 
 #include "BenchContext.h"
 
-#include "shell/LoadData.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "platform/Windows.h"
@@ -10,6 +9,7 @@
 #include "reading/DictionarySearch.h"
 #include "reading/Text.h"
 #include "reading/Zoom.h"
+#include "shell/LoadData.h"
 
 #include <QApplication>
 #include <QMouseEvent>
