@@ -78,7 +78,8 @@ void Question::setupControls()
             QWidget::setTabOrder(&Text2(k - 1), &Check2(k));
     }
     Check2.on(&CheckBox::Click, [this](int Index) { Check2_Click(Index); });
-    Text2.on(&TextBox::MouseUp, [this](int Index, int b, int s, float x, float y) { Text2_MouseUp(Index, b, s, x, y); });
+    Text2.on(
+        &TextBox::MouseUp, [this](int Index, int b, int s, float x, float y) { Text2_MouseUp(Index, b, s, x, y); });
 
     m_rightCaption.Move(240, 5520, 855, 255);
     m_rightCaption.setCaption(QStringLiteral("Correct"));

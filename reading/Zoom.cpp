@@ -39,8 +39,8 @@ void Zoom::setupControls()
     Label2(0).setForeColor(ReadingColour);
     Label2(0).Move(0, 45, 1620, 495);
     Label2.on(&Label::Click, [this](int Index) { Label2_Click(Index); });
-    Label2.on(&Label::MouseMove,
-        [this](int Index, int b, int s, float x, float y) { Label2_MouseMove(Index, b, s, x, y); });
+    Label2.on(
+        &Label::MouseMove, [this](int Index, int b, int s, float x, float y) { Label2_MouseMove(Index, b, s, x, y); });
 
     Shape1.setShape(Shape::Rectangle);
     Shape1.Move(0, 0, 1620, 1620);

@@ -7,6 +7,7 @@
 
 #include "core/Module1.h"
 #include "core/Sound.h"
+#include "platform/Clock.h"
 #include "platform/Windows.h"
 #include "reading/Zoom.h"
 
@@ -109,7 +110,7 @@ TEST_F(ZoomTest, ReadingsStackAboveTheCharacterAndTheWindowFollowsThem)
     EXPECT_EQ(zoom->ShownReadings, 0);
     EXPECT_EQ(zoom->Label1.Top(), 90);
     EXPECT_EQ(zoom->ScaleHeight(), 90 + 1620);
-    EXPECT_EQ(zoom->findChildren<Label*>().size(), 2); // Label1 and the template
+    EXPECT_EQ(zoom->Label2.Indices(), QList<int> { 0 }); // the template alone
 }
 
 TEST_F(ZoomTest, WhatIsNoChineseCharacterLeavesThePopupAsItWas)
@@ -140,6 +141,7 @@ TEST_F(ZoomTest, NothingIsSpokenWhileTheSharedPlayerPlays)
 
 TEST_F(ZoomTest, ARestOf400MsOnAReadingSpeaksIt)
 {
+    FakeClock clock;
     ASSERT_EQ(zoom->ChaZhao(QStringLiteral("好")), 1);
     EXPECT_EQ(zoom->Timer1.Interval(), 400);
     zoom->Label2_MouseMove(1, 0, 0, 10, 10);
@@ -147,11 +149,13 @@ TEST_F(ZoomTest, ARestOf400MsOnAReadingSpeaksIt)
     EXPECT_TRUE(zoom->Timer1.Enabled());
     // Moving on within the same reading changes nothing; moving to the next one restarts the wait there.
     zoom->Label2_MouseMove(1, 0, 0, 20, 10);
-    zoom->Label2_MouseMove(2, 0, 0, 20, 10);
+    zoom->Label2(2).MouseMove(0, 0, 20, 10);
     EXPECT_EQ(zoom->Label2(1).ForeColor(), 0xC00000u);
     EXPECT_EQ(zoom->Label2(2).ForeColor(), 0xC0u);
     ASSERT_TRUE(zoom->Timer1.Enabled());
-    zoom->Timer1.onTimer();
+    clock.Advance(399);
+    EXPECT_TRUE(played().isEmpty());
+    clock.Advance(1);
     EXPECT_FALSE(zoom->Timer1.Enabled());
     EXPECT_EQ(played(), QStringList { QStringLiteral("Phonetic Symbols/H/hao4.wav") });
 
@@ -160,6 +164,7 @@ TEST_F(ZoomTest, ARestOf400MsOnAReadingSpeaksIt)
     zoom->Label2_MouseMove(1, 0, 0, 10, 10);
     zoom->Label1_MouseMove(0, 0, 10, 10);
     EXPECT_FALSE(zoom->Timer1.Enabled());
+    clock.Advance(1000);
     EXPECT_EQ(zoom->HoverReading, 0);
     EXPECT_EQ(zoom->Label2(1).ForeColor(), 0xC00000u);
     EXPECT_TRUE(played().isEmpty());
