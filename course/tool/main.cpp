@@ -1,14 +1,19 @@
 // coursemaker: writes and checks the enciphered course files.
 //   coursemaker encode --tag TAG IN.txt OUT.zem   UTF-8 text to a course file
 //   coursemaker decode --tag TAG IN.zem           the file's lines, as the program reads them
+//   coursemaker strokes DATA_DIR OUT_DIR          the writing tool's stroke files 1.zem to 200.zem from the
+//                                                 stroke medians in DATA_DIR/<character>.json
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
 #include "course/maker/DataFileEncoder.h"
+#include "course/maker/StrokeFileEncoder.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "tools/StrokeFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,7 +23,8 @@
 namespace
 {
 
-const char* const Usage = "usage: coursemaker encode --tag TAG IN.txt OUT.zem | coursemaker decode --tag TAG IN.zem";
+const char* const Usage = "usage: coursemaker encode --tag TAG IN.txt OUT.zem | coursemaker decode --tag TAG IN.zem"
+                          " | coursemaker strokes DATA_DIR OUT_DIR";
 
 int fail(const QString& message)
 {
@@ -85,6 +91,35 @@ int decode(const QString& tag, const QString& inPath)
     return std::fflush(stdout) == 0 ? 0 : fail(QStringLiteral("cannot write the output"));
 }
 
+// Every character of the writing tool must have its data: a missing one fails the whole run.
+int strokes(const QString& dataDir, const QString& outDir)
+{
+    if (!QDir().mkpath(outDir))
+        return fail(QStringLiteral("cannot make the folder %1").arg(outDir));
+    const QString characters = SampleCharacters();
+    for (int n = 1; n <= characters.size(); ++n) {
+        const QString character = characters.at(n - 1);
+        const QString inPath = QDir(dataDir).filePath(character + QStringLiteral(".json"));
+        QFile in(inPath);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("no stroke data for %1 (file %2.zem): %3").arg(character).arg(n).arg(inPath));
+        QString error;
+        const auto medians = ReadStrokeMedians(in.readAll(), &error);
+        if (!medians)
+            return fail(QStringLiteral("%1: %2").arg(inPath, error));
+
+        MakerRandom random(seedFor(character.toUtf8(), QStringLiteral("strokes")));
+        const QString outPath = QDir(outDir).filePath(QString::number(n) + QStringLiteral(".zem"));
+        QSaveFile out(outPath);
+        if (!out.open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
+        out.write(EncodeStrokeFile(*medians, random));
+        if (!out.commit())
+            return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,6 +142,11 @@ int main(int argc, char** argv)
         } else {
             files.append(args.at(i));
         }
+    }
+    if (command == QLatin1String("strokes")) {
+        if (tagGiven || files.size() != 2)
+            return fail(QString::fromLatin1(Usage));
+        return strokes(files.at(0), files.at(1));
     }
     const bool encoding = command == QLatin1String("encode") && files.size() == 2;
     const bool decoding = command == QLatin1String("decode") && files.size() == 1;
