@@ -48,6 +48,8 @@ QString PassText(int task)
         return QStringLiteral("You have finished task 4. Let's  go on to do task 5.");
     case 5:
         return QStringLiteral("You have finished task 5. Let's go on to do task 6.");
+    case 6:
+        return QStringLiteral("You have finished task 6. Let's go on to do task 7.");
     case 7:
         return QStringLiteral("Great! You have finished studying lesson ") + QString::number(OpenLesson)
             + QStringLiteral(". Let's do the next lesson tomorrow.\r\n"
@@ -77,6 +79,9 @@ QString FailText(int task)
 QString LeaveText(int task)
 {
     switch (task) {
+    case 1:
+        return QStringLiteral("You haven't finished task 1 yet. Let's finish task 1 now, otherwise you are unable to "
+                              "do the next task.");
     case 2:
         return QStringLiteral("You haven't finished task 2 yet. Let's finish task 2 now, otherwise you are unable to "
                               "do the next task.");
@@ -89,6 +94,9 @@ QString LeaveText(int task)
     case 5:
         return QStringLiteral("You haven't finished task 5 yet. Let's finish task 5 now, otherwise you are unable to "
                               "do the next task.");
+    case 6:
+        return QStringLiteral("You haven't finished task 6 yet. Let's finish task 6 now, otherwise you are unable to "
+                              "do the next lesson.");
     case 7:
         return QStringLiteral("You haven't finished task 7 yet. Let's finish task 7 now, otherwise you are unable to "
                               "do the next lesson.");

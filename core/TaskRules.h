@@ -16,8 +16,8 @@ int RatePercent(int right, int total);
 // (blanks before it skipped); 0 for a text that starts with no number.
 int ShownRate(const QString& text);
 
-// The texts of the "Advice" boxes of task 2, 3, 4, 5 or 7. The pass text of task 7
-// names the open lesson.
+// The texts of the "Advice" boxes of the tasks: pass texts of tasks 2 to 7, fail texts of
+// the drills, leave texts of every task. The pass text of task 7 names the open lesson.
 QString PassText(int task);
 QString FailText(int task);
 QString LeaveText(int task);

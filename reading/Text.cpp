@@ -1,10 +1,44 @@
 #include "reading/Text.h"
 
 #include "core/Module1.h"
+#include "core/Pinyin.h"
+#include "core/Progress.h"
 #include "core/Sound.h"
+#include "core/SoundDispatch.h"
+#include "core/TaskRules.h"
+#include "platform/MMControl.h"
+#include "platform/MsgBox.h"
+#include "platform/Paths.h"
 #include "platform/Windows.h"
+#include "reading/Expressions_Related.h"
+#include "reading/Notepad.h"
+#include "reading/ReadingChecks.h"
 #include "reading/ReadingReturn.h"
 #include "reading/SelectionLookup.h"
+#include "reading/WordWalk.h"
+#include "reading/WordsPanel.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr qint16 LineEndCode = 2;
+// A title of this many characters or more starts at the left edge.
+constexpr int TitleWidth = 28;
+
+QString lineRecording(int k, const QString& extension)
+{
+    return AppFolder + QStringLiteral("Lessons/Sound/Lesson_") + QString::number(OpenLesson) + QLatin1Char('/')
+        + QString::number(k) + extension;
+}
+
+int lineCount()
+{
+    return qMin(int(TextLineCount), TextLines.size());
+}
+
+} // namespace
 
 Text::Text()
     : Form(QStringLiteral("Text"))
@@ -16,42 +50,377 @@ void Text::setupControls()
 {
     setBorderStyle(1);
     setClientSize(11550, 4560);
+    setCaption(QStringLiteral("Text"));
     KeyPreview = true;
 
-    Label2.Move(240, 120, 2400, 255);
+    Label2.Move(240, 120, 1800, 255);
+    Label2.setFontBold(true);
+    Label3.Move(2160, 120, 9150, 435);
+    Label3.setWordWrap(true);
+    Label3.setCaption(QStringLiteral("You task is to translate the text of the lesson into English. Write your "
+                                     "translation on the Translation panel above and email it to your teacher."));
     Text1.setMultiLine(true);
     Text1.setLocked(true);
     Text1.setScrollBars(2);
-    Text1.Move(240, 480, 11070, 3420);
+    Text1.setFont(QStringLiteral("serif"), 14.25);
+    Text1.Move(240, 600, 11070, 2700);
+
+    Label4.Move(240, 3480, 495, 255);
+    Label4.setCaption(QStringLiteral("Step"));
+    Label1.Move(780, 3480, 1455, 255);
+    Label1.setCaption(QStringLiteral(" Sentence Index "));
+    Combo1.Move(2340, 3420, 2655, 315);
+    Combo1.Click = [this] { Combo1_Click(); };
+    Command3.setCaption(QStringLiteral("<<"));
+    Command3.setToolTip(QStringLiteral(" Previous "));
+    Command3.Move(5070, 3420, 615, 315);
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.setCaption(QStringLiteral(">>"));
+    Command4.setToolTip(QStringLiteral(" Next "));
+    Command4.Move(5760, 3420, 615, 315);
+    Command4.Click = [this] { Command4_Click(); };
+    Command2.setCaption(QStringLiteral("Playback"));
+    Command2.Move(6600, 3390, 1215, 375);
+    Command2.Click = [this] { Command2_Click(); };
     Command5.setCaption(QStringLiteral("Start"));
-    Command5.Move(240, 4080, 975, 285);
+    Command5.Move(7920, 3390, 1215, 375);
+    Command5.Click = [this] { Command5_Click(); };
+    Command1.setCaption(QStringLiteral("Close"));
+    Command1.Move(10095, 3390, 1215, 375);
+    Command1.Click = [this] { Command1_Click(); };
+    FenPeiTiao1.Move(240, 3960, 11070, 300);
+    FenPeiTiao1.setToolTip(QStringLiteral(" Clck here, please. "));
+    FenPeiTiao1.MouseDown = [this](float& X) { FenPeiTiao1_MouseDown(X); };
+
     Text1.MouseUp = [this](int b, int s, float x, float y) { Text1_MouseUp(b, s, x, y); };
+
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
     Timer5.onTimer = [this] { Timer5_Timer(); };
 }
 
 void Text::Form_Load()
 {
-    // The end of a syllable queue resumes the read-aloud walk here.
+    // A line's recording ends here; the end of a syllable queue resumes the read-aloud walk.
+    RegisterCompletionStep(*this, LineEndCode, [this] { Common01(); });
     RegisterQueueEndStep(*this, QueueEndText, [this] {
         if (Command5.Caption() == QLatin1String("Stop"))
             Timer5.setEnabled(true);
     });
+
+    // The title indented to the middle; a line starting with two blanks starts a paragraph.
+    QString s;
+    const int lines = lineCount();
+    if (!TextTitle.isEmpty() && lines >= 1) {
+        const int m = qMin(int(TextTitle.size()), TitleWidth);
+        s = QString(2 * (TitleWidth - m), QLatin1Char(' ')) + TextLines(1);
+    }
+    for (int i = 2; i <= lines; ++i) {
+        const QString& line = TextLines(i);
+        if (line.startsWith(QLatin1String("  ")))
+            s += QStringLiteral("\r\n");
+        s += line;
+    }
+    Text1.setText(s);
+    Text1.SetFocus();
+
+    if (Text1.Text().isEmpty()) {
+        Command2.setEnabled(false);
+        Command3.setEnabled(false);
+        Command4.setEnabled(false);
+        Command5.setEnabled(false);
+        Combo1.setEnabled(false);
+        return;
+    }
+    if (CurrentTask == 1)
+        TranslationSetup();
+    else
+        ReadAloudSetup();
+    MayLeave = !FrontierTask();
+
+    int k = 1;
+    while (k <= TextLineCount && FileExists(lineRecording(k, QStringLiteral(".wav"))))
+        ++k;
+    // One more than the lines would already be too many.
+    if (k == TextLineCount + 1 && FileExists(lineRecording(k, QStringLiteral(".wav"))))
+        ++k;
+    if (k - 1 != TextLineCount) {
+        Timer1.setEnabled(true);
+        Combo1.setEnabled(false);
+        Command3.setEnabled(false);
+        Command4.setEnabled(false);
+        Command2.setEnabled(false);
+        Command5.setEnabled(false);
+        Text1.setEnabled(false);
+        if (CurrentTask == 1)
+            Windows::Load<WordsPanel>().setEnabled(false);
+    }
 }
 
-void Text::Form_Unload(int& Cancel)
+void Text::Timer1_Timer()
 {
-    LeaveReadingWindow(SharedPlayer());
+    Timer1.setEnabled(false);
+    MsgBox(QStringLiteral("Error: The number of sound files ≠ the number of lines in the script. Check the files, "
+                          "please."),
+        vbExclamation, QStringLiteral("Warning"));
 }
 
-void Text::Form_KeyUp(int& KeyCode, int Shift)
+void Text::TranslationSetup()
 {
-    if (KeyCode == vbKeyEscape)
-        Windows::Unload(this);
+    FenPeiTiao1.Common01(0.0);
+    SentenceNumber = 0;
+    Label1.setCaption(QStringLiteral("0 / ") + QString::number(TextLineCount));
+    Combo1.Clear();
+    Combo1.AddItem(QStringLiteral("- Select 请选择 -"));
+    for (int i = 1; i <= lineCount(); ++i) {
+        QString line = TextLines(i);
+        while (line.startsWith(QLatin1Char(' ')))
+            line.remove(0, 1);
+        Combo1.AddItem(QString::number(i) + QStringLiteral(". ") + line.left(5) + QStringLiteral("..."));
+    }
+    Combo1.setListIndex(0);
+    Label4.setVisible(false);
+    Command5.setEnabled(false);
+}
+
+void Text::ReadAloudSetup()
+{
+    WalkPhase = 1;
+    Label3.setCaption(QStringLiteral(
+        "Your task is to read aloud the text after the computer teacher. Don't load on the job. It is important."));
+    Label4.setVisible(true);
+    Command2.setEnabled(false);
+    Command3.setEnabled(false);
+    Command4.setEnabled(false);
+    Combo1.setEnabled(false);
+    Label1.setCaption(QStringLiteral("1 / 2"));
+}
+
+void Text::Combo1_Click()
+{
+    const int k = Combo1.ListIndex();
+    if (k > 0) {
+        SentenceNumber = qint16(k);
+        Label1.setCaption(QString::number(k) + QStringLiteral(" / ") + QString::number(TextLineCount));
+        highlightLine(k);
+        PlaySentence();
+        if (k == 1) {
+            Command3.setEnabled(false);
+            Command4.setEnabled(true);
+        } else if (k == Combo1.ListCount() - 1) {
+            Command4.setEnabled(false);
+            Command3.setEnabled(true);
+        } else {
+            Command3.setEnabled(true);
+            Command4.setEnabled(true);
+        }
+    } else if (k == 0) {
+        Text1.setSelStart(qMin(1, int(Text1.Text().size())));
+        Command3.setEnabled(false);
+        Command4.setEnabled(true);
+    }
+}
+
+// The trimmed line's first place in the whole text is selected.
+void Text::highlightLine(int k)
+{
+    if (k < 1 || k > lineCount())
+        return;
+    const QString line = TrimBlanks(TextLines(k));
+    const int at = int(Text1.Text().indexOf(line));
+    if (at < 0)
+        return;
+    Text1.setSelStart(at);
+    Text1.setSelLength(int(line.size()));
+}
+
+void Text::Command3_Click()
+{
+    if (Combo1.ListIndex() > 1)
+        Combo1.setListIndex(Combo1.ListIndex() - 1);
+}
+
+void Text::Command4_Click()
+{
+    if (Combo1.ListIndex() < Combo1.ListCount() - 1)
+        Combo1.setListIndex(Combo1.ListIndex() + 1);
+}
+
+void Text::Command2_Click()
+{
+    if (Combo1.ListIndex() > 0) {
+        highlightLine(SentenceNumber);
+        PlaySentence();
+    } else if (Combo1.ListCount() > 1) {
+        Combo1.setListIndex(1);
+    }
+}
+
+void Text::PlaySentence()
+{
+    Timer2.setEnabled(true);
+    PlaySound(lineRecording(SentenceNumber, QStringLiteral(".WAV")), LineEndCode);
+}
+
+void Text::Timer2_Timer()
+{
+    const MMControl* player = SharedPlayer();
+    // A recording of no length leaves the bar where it stands.
+    if (!player || player->Length() <= 0)
+        return;
+    FenPeiTiao1.Common01(double(FenPeiTiao1.Width()) * double(player->Position()) / double(player->Length()));
+}
+
+void Text::FenPeiTiao1_MouseDown(float& X)
+{
+    MMControl* player = SharedPlayer();
+    if (!Timer2.Enabled() || !player || FenPeiTiao1.Width() <= 0)
+        return;
+    player->Command(QStringLiteral("Stop"));
+    player->setFrom(qint32(std::nearbyint(double(X) / double(FenPeiTiao1.Width()) * double(player->Length()))));
+    FenPeiTiao1.Common01(X);
+    // The restarted play reports its end as the first one would have.
+    player->setNotify(true);
+    player->Command(QStringLiteral("Play"));
+}
+
+void Text::Common01()
+{
+    Timer2.setEnabled(false);
+    if (CurrentTask == 1)
+        FenPeiTiao1.Common01(0.0);
+    else
+        Timer5.setEnabled(true);
+}
+
+void Text::Command5_Click()
+{
+    Command5.setEnabled(false);
+    Command5.setCaption(QStringLiteral("Stop"));
+    Text1.setSelStart(0);
+    SearchFrom = 1;
+    ScanPos = 1;
+    TextLength = qint16(qMin(int(Text1.Text().size()), int(MaxCount)));
+    ReadAloudNextWord();
+}
+
+void Text::ReadAloudNextWord()
+{
+    const WalkStep step = NextWalkWord(Text1.Text(), TextLength, ScanPos);
+    ScanPos = qint16(step.ScanPos);
+    if (step.End)
+        endWordWalk();
+    else
+        ShowWord(step.Word, step.Index, step.Source, step.Search);
+}
+
+void Text::ShowWord(const QString& word, int index, bool source, bool search)
+{
+    const int n = int(word.size());
+    QString sound;
+    if (source && index >= 1 && index <= WordTable.entries())
+        sound = WordSyllables(word, WordTable(0, index), WordTable(2, index));
+    else if (!source && index >= 1 && index <= VocabWords.entries() && index <= VocabPinyin.size())
+        sound = WordSyllables(word, VocabWords(0, index), VocabPinyin(index));
+    ScanPos = qint16(ScanPos + n);
+
+    const int at = int(Text1.Text().indexOf(word, qMax(0, SearchFrom - 1)));
+    if (at >= 0) {
+        Text1.setSelStart(at);
+        Text1.setSelLength(n);
+        SearchFrom = qint16(at + n + 1);
+    }
+    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
+        related->Common04(word, true, index, source, search);
+    // A word with nothing to speak goes on after the pause, as a spoken one does.
+    if (sound.isEmpty())
+        Timer5.setEnabled(true);
+    else
+        QueueSyllables(sound);
+}
+
+void Text::endWordWalk()
+{
+    WalkPhase = 2;
+    Label1.setCaption(QStringLiteral("2 / 2"));
+    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
+        related->ClearRows();
+    Text1.setSelStart(0);
+    ScanPos = 0;
+    PlayNextSentence();
+}
+
+void Text::PlayNextSentence()
+{
+    ++ScanPos;
+    if (ScanPos > TextLineCount) {
+        finishReadAloud();
+        return;
+    }
+    highlightLine(ScanPos);
+    Timer2.setEnabled(true);
+    PlaySound(lineRecording(ScanPos, QStringLiteral(".WAV")), LineEndCode);
 }
 
 void Text::Timer5_Timer()
 {
     Timer5.setEnabled(false);
+    // No walk without the read-aloud set-up (an empty text).
+    if (WalkPhase == 0)
+        return;
+    if (WalkPhase == 2)
+        PlayNextSentence();
+    else
+        ReadAloudNextWord();
+}
+
+void Text::finishReadAloud()
+{
+    Text1.setSelStart(0);
+    Command5.setEnabled(false);
+    MayLeave = true;
+    if (FrontierTask()) {
+        AdvanceProgress();
+        MsgBox(PassText(6), vbInformation, QStringLiteral("Advice"));
+    }
+    Windows::Unload(this);
+}
+
+void Text::Command1_Click()
+{
+    Windows::Unload(this);
+}
+
+void Text::Form_KeyUp(int& KeyCode, int Shift)
+{
+    if (KeyCode == vbKeyEscape)
+        Command1_Click();
+}
+
+bool Text::stayAfterTranslationCheck()
+{
+    // An empty text has nothing to translate.
+    if (TrimBlanks(Text1.Text()).isEmpty())
+        return false;
+    // The notepad closed on its own has saved: opened again, it reads its file back.
+    const QString translation = Windows::Load<Notepad>().Text1.Text();
+    if (TranslationCheck(Text1.Text(), translation)) {
+        AdvanceProgress();
+        return false;
+    }
+    return ProgressAdvice(1);
+}
+
+void Text::Form_Unload(int& Cancel)
+{
+    if (FrontierTask()) {
+        const bool stay = CurrentTask == 6 ? StayInTask(6, MayLeave) : stayAfterTranslationCheck();
+        if (stay) {
+            Cancel = 1;
+            return;
+        }
+    }
+    LeaveReadingWindow(SharedPlayer());
 }
 
 void Text::Text1_MouseUp(int Button, int Shift, float X, float Y)

@@ -84,6 +84,7 @@ TEST_F(TaskRulesTest, BoxTextsAreTheProgramsOwn)
     EXPECT_EQ(PassText(3), QStringLiteral("You have finished task 3. Let's go on to do task 4."));
     EXPECT_EQ(PassText(4), QStringLiteral("You have finished task 4. Let's  go on to do task 5."));
     EXPECT_EQ(PassText(5), QStringLiteral("You have finished task 5. Let's go on to do task 6."));
+    EXPECT_EQ(PassText(6), QStringLiteral("You have finished task 6. Let's go on to do task 7."));
     EXPECT_EQ(PassText(7),
         QStringLiteral("Great! You have finished studying lesson 12. Let's do the next lesson tomorrow.\r\nAs long as "
                        "you keep doing one lesson per day, your Chinese will make a great progress soon!"));
@@ -92,11 +93,14 @@ TEST_F(TaskRulesTest, BoxTextsAreTheProgramsOwn)
     EXPECT_EQ(FailText(4), QStringLiteral("Your correctness rate hasn't reached 80%. Do task 4 again, please."));
     EXPECT_EQ(FailText(5), QStringLiteral("Your correctness rate hasn't reached 80%. Do task 5 again, please"));
     EXPECT_EQ(FailText(7), QStringLiteral("You haven't correctly answer all the questions. Do task 7 again, please"));
-    for (int n : { 2, 3, 4, 5 })
+    for (int n : { 1, 2, 3, 4, 5 })
         EXPECT_EQ(LeaveText(n),
             QStringLiteral("You haven't finished task %1 yet. Let's finish task %1 now, otherwise you are unable to do "
                            "the next task.")
                 .arg(n));
+    EXPECT_EQ(LeaveText(6),
+        QStringLiteral("You haven't finished task 6 yet. Let's finish task 6 now, otherwise you are unable to do the "
+                       "next lesson."));
     EXPECT_EQ(LeaveText(7),
         QStringLiteral("You haven't finished task 7 yet. Let's finish task 7 now, otherwise you are unable to do the "
                        "next lesson."));

@@ -67,7 +67,8 @@ TEST_F(ReadingWindowsTest, NotepadTextIsBoldExactlyWhenTheReadingWindowsIs)
 
 TEST_F(ReadingWindowsTest, ReadingWindowsAnswerTheEndOfASyllableQueueWhileLoaded)
 {
-    pick(12, 12, 6);
+    // A lesson reviewed: its window closes without asking.
+    pick(12, 13, 1);
     open(5);
     Text& text = *Windows::Loaded<Text>();
     ASSERT_EQ(CurrentTask, 6);

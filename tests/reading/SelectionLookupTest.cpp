@@ -60,8 +60,8 @@ TEST_F(SelectionLookupTest, OneCharacterOpensTheMagnifierBesideTheMouseAndIsSear
     release(QStringLiteral("我们是学生。你好！"), 7, 1, 600, 450);
     ASSERT_TRUE(zoom->Visible());
     EXPECT_EQ(zoom->Label1.Caption(), QStringLiteral("好"));
-    EXPECT_EQ(zoom->Left(), std::round((host->Left() + 240 + 600 + 130) / 15) * 15);
-    EXPECT_EQ(zoom->Top(), std::round((host->Top() + 480 + 450 + 130) / 15) * 15);
+    EXPECT_EQ(zoom->Left(), std::round((host->Left() + host->Text1.Left() + 600 + 130) / 15) * 15);
+    EXPECT_EQ(zoom->Top(), std::round((host->Top() + host->Text1.Top() + 450 + 130) / 15) * 15);
     EXPECT_EQ(dictionary->LastWord, QStringLiteral("好"));
     // The magnifier speaks (it has two readings: nothing yet); the dictionary keeps quiet.
     EXPECT_TRUE(player.commands(&dictionary->MMControl1).isEmpty());
