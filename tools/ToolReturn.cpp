@@ -1,8 +1,9 @@
 #include "tools/ToolReturn.h"
 
-#include "platform/Journal.h"
+#include "platform/Windows.h"
+#include "reading/Dictionary.h"
 
 void LookUpInDictionary(const QString& word)
 {
-    Journal(QStringLiteral("LookUp ") + word);
+    Windows::Load<Dictionary>().Common01(word, 0);
 }

@@ -2,11 +2,11 @@
 // again after every 500 ms pause until the cursor reaches the window's surface, the first tone shown opening the way.
 #include "ToolFixture.h"
 
+#include "support/CourseTables.h"
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
 #include "core/SoundDispatch.h"
-#include "platform/Journal.h"
 #include "tools/Alphabet1.h"
 
 class Alphabet1Test : public ToolFixture
@@ -19,6 +19,11 @@ protected:
         addCharacter(QStringLiteral("阿"), QStringLiteral(".a"), QStringLiteral("1"));
         addCharacter(QStringLiteral("庄"), QStringLiteral("zhu.ang"), QStringLiteral("1"));
         addCharacter(QStringLiteral("壮"), QStringLiteral("zhu.ang"), QStringLiteral("4"));
+        AddVocabulary(QStringLiteral("阿"), QStringLiteral("prefix"), QStringLiteral(".a1"));
+        AddVocabulary(QStringLiteral("耳"), QStringLiteral("ear"), QStringLiteral(".er3"));
+        AddVocabulary(QStringLiteral("装"), QStringLiteral("to dress up"), QStringLiteral("zhu.ang1"));
+        AddVocabulary(QStringLiteral("庄"), QStringLiteral("village"), QStringLiteral("zhu.ang1"));
+        AddVocabulary(QStringLiteral("壮"), QStringLiteral("strong"), QStringLiteral("zhu.ang4"));
         tools().Command7.click();
         player.clearCommands();
     }
@@ -167,19 +172,19 @@ TEST_F(Alphabet1Test, TheFirstToneShownMustBeRestedOnBeforeTheOthersAnswer)
     c.Label4_MouseMove(1);
     EXPECT_EQ(c.HoveredTone, 0);
     EXPECT_FALSE(c.Timer2.Enabled());
-    StartJournal();
+    const QStringList untouched = dictionaryShows();
     c.Label4_Click(3);
     c.Label4_Click(1);
-    EXPECT_TRUE(JournalEntries().isEmpty());
+    EXPECT_EQ(dictionaryShows(), untouched);
 
     c.Label4_MouseMove(2);
     EXPECT_TRUE(c.FirstToneHovered);
     c.Label4_MouseMove(3);
     EXPECT_EQ(c.HoveredTone, 3);
     c.Label4_Click(3);
+    EXPECT_EQ(dictionaryShows(), (QStringList { QStringLiteral("er3"), QStringLiteral("耳") }));
     c.Label4_Click(1);
-    StopJournal();
-    EXPECT_EQ(JournalEntries(), QStringList { QStringLiteral("LookUp er3") });
+    EXPECT_EQ(dictionaryShows(), (QStringList { QStringLiteral("er3"), QStringLiteral("耳") }));
 
     // A new syllable closes the way again, but leaves the hover running until the cursor leaves.
     fire(c.Timer2);
@@ -249,17 +254,19 @@ TEST_F(Alphabet1Test, GroupButtonsStopAtTheEndsAndAGroupReplacesTheSyllableList)
     EXPECT_EQ(c.Label2.Caption(), QStringLiteral("1 / 2"));
 }
 
-TEST_F(Alphabet1Test, AClickLooksTheNumberedSyllableUpAndAnEmptyToneDoesNothing)
+TEST_F(Alphabet1Test, AClickLooksTheNumberedSyllableUpInTheDictionaryAndAnEmptyToneDoesNothing)
 {
     Alphabet1& c = chart();
-    StartJournal();
-    c.Label4_Click(3);
-    c.Label4_Click(1);
+    const QStringList untouched = dictionaryShows();
+    c.Label4(3).Click();
+    EXPECT_EQ(dictionaryShows(), untouched);
+    c.Label4(1).Click();
+    EXPECT_EQ(dictionaryShows(), (QStringList { QStringLiteral("a1"), QStringLiteral("阿") }));
     choose(22, 25);
-    c.Label4_Click(1);
-    StopJournal();
-    EXPECT_EQ(JournalEntries().filter(QStringLiteral("LookUp")),
-        (QStringList { QStringLiteral("LookUp a1"), QStringLiteral("LookUp zhuang1") }));
+    c.Label4(1).Click();
+    EXPECT_EQ(
+        dictionaryShows(), (QStringList { QStringLiteral("zhuang1"), QStringLiteral("装"), QStringLiteral("庄") }));
+    EXPECT_EQ(Windows::Loaded<Dictionary>()->Combo1.ListCount(), 2); // both kept in its history
 }
 
 TEST_F(Alphabet1Test, ClosingStopsEveryTimerAndTheRepetition)

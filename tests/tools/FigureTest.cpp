@@ -2,6 +2,7 @@
 // typed cardinals and telephone numbers are remembered in two lists that survive a restart.
 #include "ToolFixture.h"
 
+#include "support/CourseTables.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 
@@ -336,14 +337,18 @@ TEST_F(FigureTest, AListThatCannotBeWrittenIsNamedInAWarning)
     EXPECT_EQ(readFile(QStringLiteral("Numbers")), QByteArray("not a folder"));
 }
 
-TEST_F(FigureTest, AClickOnACellLooksItsCharacterUp)
+TEST_F(FigureTest, AClickOnACellLooksItsCharacterUpInTheDictionary)
 {
+    AddVocabulary(QStringLiteral("二"), QStringLiteral("two"), QStringLiteral(".er4"));
+    AddVocabulary(QStringLiteral("十"), QStringLiteral("ten"), QStringLiteral("sh.i2"));
+    AddVocabulary(QStringLiteral("二十"), QStringLiteral("twenty"), QStringLiteral(".er4 sh.i2"));
     Figure& f = open();
     speakCardinal(QStringLiteral("20"));
-    StartJournal();
-    f.Label5_Click(1);
-    StopJournal();
-    EXPECT_EQ(JournalEntries(), QStringList { QStringLiteral("LookUp 二") });
+    ASSERT_EQ(cellTexts(), QStringLiteral("二十"));
+    f.Label5(2).Click();
+    EXPECT_EQ(dictionaryShows(), (QStringList { QStringLiteral("十"), QStringLiteral("十"), QStringLiteral("二十") }));
+    f.Label5(1).Click();
+    EXPECT_EQ(dictionaryShows(), (QStringList { QStringLiteral("二"), QStringLiteral("二"), QStringLiteral("二十") }));
 }
 
 TEST_F(FigureTest, AReadOnlyListFolderWarnsAndKeepsTheFilesAsTheyWere)

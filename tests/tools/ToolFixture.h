@@ -28,6 +28,16 @@ protected:
     static Begin4& tools() { return *Windows::Loaded<Begin4>(); }
     MMControl* shared() const { return &backdrop().MMControl1; }
 
+    // What the dictionary shows: its search box, then the Chinese of each row found.
+    static QStringList dictionaryShows()
+    {
+        const Dictionary& dictionary = *Windows::Loaded<Dictionary>();
+        QStringList shown { dictionary.Combo1.Text() };
+        for (int i = 0; i < dictionary.ListView1.ItemCount(); ++i)
+            shown.append(dictionary.ListView1.ItemText(i, 1));
+        return shown;
+    }
+
     // Runs a one-shot timer's tick as its expiry would; a timer that is off never ticks.
     static void fire(Timer& timer)
     {
