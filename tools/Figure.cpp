@@ -36,8 +36,6 @@ Figure::Figure()
     setupControls();
 }
 
-Figure::~Figure() = default;
-
 void Figure::setupControls()
 {
     setBorderStyle(1);
@@ -52,19 +50,15 @@ void Figure::setupControls()
                        "any numbers in Chinese for you."));
 
     const auto speakButton = [this](int k, int top) {
-        auto button = std::make_unique<CommandButton>(this);
-        button->setCaption(QStringLiteral("Text to Speech"));
-        button->Move(7110, top, 1515, 345);
-        button->Click = [this, k] { Command2_Click(k); };
-        m_command2[k] = std::move(button);
+        Command2(k).setCaption(QStringLiteral("Text to Speech"));
+        Command2(k).Move(7110, top, 1515, 345);
     };
     const auto clearButton = [this](int k, int top) {
-        auto button = std::make_unique<CommandButton>(this);
-        button->setCaption(QStringLiteral("Clear"));
-        button->Move(8730, top, 915, 345);
-        button->Click = [this, k] { Command3_Click(k); };
-        m_command3[k] = std::move(button);
+        Command3(k).setCaption(QStringLiteral("Clear"));
+        Command3(k).Move(8730, top, 915, 345);
     };
+    Command2.on(&CommandButton::Click, [this](int Index) { Command2_Click(Index); });
+    Command3.on(&CommandButton::Click, [this](int Index) { Command3_Click(Index); });
 
     Label3.Move(330, 1800, 2700, 255);
     Label3.setCaption(QStringLiteral("Cardinal Numbers and Decimals"));
@@ -99,12 +93,11 @@ void Figure::setupControls()
     Shape1.Move(3180, 4395, 7215, 1005);
     Shape1.setBorderColor(0x808080);
 
-    auto cellTemplate = std::make_unique<Label>(this);
-    cellTemplate->setFont(QStringLiteral("Times New Roman"), 21.75, true);
-    cellTemplate->Move(4980, 4395, CellWidth, 480);
-    cellTemplate->setAutoSize(true);
-    cellTemplate->setVisible(false);
-    m_cells.push_back(std::move(cellTemplate));
+    Label5(0).setFont(QStringLiteral("Times New Roman"), 21.75, true);
+    Label5(0).Move(4980, 4395, CellWidth, 480);
+    Label5(0).setAutoSize(true);
+    Label5(0).setVisible(false);
+    Label5.on(&Label::Click, [this](int Index) { Label5_Click(Index); });
 
     Label6.setFont(QStringLiteral("Times New Roman"), 15.75);
     Label6.Move(3180, 4980, 7200, 375);
@@ -222,9 +215,11 @@ void Figure::remember(ComboBox& box, int list)
 
 void Figure::removeCells()
 {
-    // Cells go at once; the template stays.
-    while (m_cells.size() > 1)
-        m_cells.pop_back();
+    // The template stays.
+    for (int i : Label5.Indices()) {
+        if (i != 0)
+            Label5.Unload(i);
+    }
 }
 
 void Figure::ShowAndSpeak(const QString& code)
@@ -233,8 +228,10 @@ void Figure::ShowAndSpeak(const QString& code)
     if (rebuild)
         removeCells();
     else {
-        for (std::size_t i = 1; i < m_cells.size(); ++i)
-            m_cells[i]->setForeColor(Black);
+        for (int i : Label5.Indices()) {
+            if (i != 0)
+                Label5(i).setForeColor(Black);
+        }
     }
 
     PlayQueuePos = 0;
@@ -257,12 +254,8 @@ void Figure::ShowAndSpeak(const QString& code)
         PlayQueueCount = qint16(i);
         if (!rebuild)
             continue;
-        auto cell = std::make_unique<Label>(this);
-        cell->QLabel::setFont(model.font());
-        cell->Move(model.Left(), model.Top(), model.Width(), model.Height());
-        cell->setAutoSize(true);
-        cell->setCaption(CodeToHanzi(code.at(i - 1)));
-        cell->Click = [this, i] { Label5_Click(i); };
+        Label& cell = Label5.Load(i);
+        cell.setCaption(CodeToHanzi(code.at(i - 1)));
         int left = 0;
         int top = model.Top();
         if (n < TwoRows) {
@@ -277,9 +270,8 @@ void Figure::ShowAndSpeak(const QString& code)
             left = Label5(i - 1).Left() + CellWidth;
             top = Label5(i - 1).Top();
         }
-        cell->Move(left, top);
-        cell->setVisible(true);
-        m_cells.push_back(std::move(cell));
+        cell.Move(left, top);
+        cell.setVisible(true);
     }
     ShownCode = code;
     Play1();
@@ -291,14 +283,14 @@ void Figure::Play1()
         ++PlayQueuePos;
         PlaySound(
             AppFolder + QStringLiteral("Numbers/") + PlayQueue(1, PlayQueuePos) + QStringLiteral(".wav"), NumbersCode);
-        if (PlayQueuePos < int(m_cells.size()))
+        if (Label5.Exists(PlayQueuePos))
             Label5(PlayQueuePos).setForeColor(Red);
-        if (PlayQueuePos - 1 < int(m_cells.size()))
+        if (Label5.Exists(PlayQueuePos - 1))
             Label5(PlayQueuePos - 1).setForeColor(Black);
         return;
     }
     // After the last code no cell stays red.
-    if (PlayQueuePos >= 0 && PlayQueuePos < int(m_cells.size()))
+    if (Label5.Exists(PlayQueuePos))
         Label5(PlayQueuePos).setForeColor(Black);
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
-
-#include <map>
-#include <memory>
-#include <vector>
 
 // The numbers tool (activity 12): a cardinal or decimal, an ordinal, a percentage or a
 // telephone number is written in Chinese, one cell a reading code, and spoken code by
@@ -14,7 +11,6 @@ class Figure : public Form
 {
 public:
     Figure();
-    ~Figure() override;
 
     Label Label2 { this, "Label2" };
     Label Label3 { this, "Label3" };
@@ -27,13 +23,13 @@ public:
     Label Label13 { this, "Label13" };
     ComboBox Combo12 { this, "Combo12", 0 };
     // The "Text to Speech" buttons: 0 cardinal, 1 ordinal, 3 percentage, 6 telephone.
-    CommandButton& Command2(int k) { return *m_command2.at(k); }
+    ControlArray<CommandButton> Command2 { this, "Command2", { 0, 1, 3, 6 } };
     // The "Clear" buttons: 0 cardinal, 5 telephone.
-    CommandButton& Command3(int k) { return *m_command3.at(k); }
+    ControlArray<CommandButton> Command3 { this, "Command3", { 0, 5 } };
     Label Label4 { this, "Label4" };
     Shape Shape1 { this, "Shape1" };
     // Label5(0) is the invisible template; the cells are Label5(1) to Label5(CellCount).
-    Label& Label5(int i) { return *m_cells.at(std::size_t(i)); }
+    ControlArray<Label> Label5 { this, "Label5", { 0 } };
     Label Label6 { this, "Label6" };
     Label Label7 { this, "Label7" };
     CommandButton Command1 { this, "Command1" };
@@ -77,8 +73,4 @@ private:
     void removeCells();
     // Appends the box's text to its list when it is not there yet.
     void remember(ComboBox& box, int list);
-
-    std::map<int, std::unique_ptr<CommandButton>> m_command2;
-    std::map<int, std::unique_ptr<CommandButton>> m_command3;
-    std::vector<std::unique_ptr<Label>> m_cells;
 };

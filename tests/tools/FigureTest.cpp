@@ -5,6 +5,7 @@
 #include "support/CourseTables.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
+#include "support/Timers.h"
 
 #include "core/Module1.h"
 #include "platform/FileFault.h"
@@ -148,9 +149,13 @@ TEST_F(FigureTest, TheSameNumberAgainKeepsItsCellsAndItsOneListEntry)
     EXPECT_EQ(shared()->FileName(), AppFolder + QStringLiteral("Numbers/s.wav"));
     EXPECT_EQ(items(f.Combo2), QStringList { QStringLiteral("15") });
 
+    // Another number unloads the cells of the last one and loads its own.
+    speakCardinal(QStringLiteral("116"));
+    EXPECT_EQ(f.Label5.Indices(), (QList<int> { 0, 1, 2, 3, 4, 5 })); // 一百一十六
     speakCardinal(QStringLiteral("16"));
     EXPECT_EQ(cellTexts(), QStringLiteral("十六"));
-    EXPECT_EQ(items(f.Combo2), (QStringList { QStringLiteral("15"), QStringLiteral("16") }));
+    EXPECT_EQ(f.Label5.Indices(), (QList<int> { 0, 1, 2 }));
+    EXPECT_EQ(items(f.Combo2), (QStringList { QStringLiteral("15"), QStringLiteral("116"), QStringLiteral("16") }));
 }
 
 TEST_F(FigureTest, ARefusedCardinalIsReportedAndChangesNothing)
@@ -198,6 +203,7 @@ TEST_F(FigureTest, ATelephoneNumberReadsItsOnesApartAndIsKeptAtClosing)
     f.Combo12.setText(QStringLiteral("--"));
     f.Command2(6).click();
     EXPECT_EQ(f.CellCount, 0);
+    EXPECT_EQ(f.Label5.Indices(), QList<int> { 0 });
     EXPECT_TRUE(f.ShownCode.isEmpty());
     EXPECT_TRUE(player.commandNames(shared()).filter(QStringLiteral("Play")).isEmpty());
     player.finish(shared());
@@ -214,27 +220,27 @@ TEST_F(FigureTest, ChoosingAnOrdinalOrAPercentageSpeaksIt100msLater)
     Figure& f = open();
     f.Combo3.setListIndex(11);
     EXPECT_EQ(f.Timer1.Interval(), 100);
-    fire(f.Timer1);
+    ASSERT_TRUE(FireTimer(f.Timer1));
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_EQ(cellTexts(), QStringLiteral("第十二"));
     EXPECT_EQ(f.Label6.Caption(), QStringLiteral("the twelth"));
     f.Combo3.setListIndex(23);
-    fire(f.Timer1);
+    ASSERT_TRUE(FireTimer(f.Timer1));
     EXPECT_TRUE(f.Label6.Caption().isEmpty());
 
     f.Combo6.setListIndex(99);
-    fire(f.Timer2);
+    ASSERT_TRUE(FireTimer(f.Timer2));
     EXPECT_EQ(cellTexts(), QStringLiteral("百分之百"));
     EXPECT_TRUE(f.Label6.Caption().isEmpty());
 
     // Choosing from a history list speaks the entry chosen.
     f.Combo2.AddItem(QStringLiteral("-0.5"));
     f.Combo2.setListIndex(0);
-    fire(f.Timer3);
+    ASSERT_TRUE(FireTimer(f.Timer3));
     EXPECT_EQ(cellTexts(), QStringLiteral("负零点五"));
     f.Combo12.AddItem(QStringLiteral("110"));
     f.Combo12.setListIndex(0);
-    fire(f.Timer4);
+    ASSERT_TRUE(FireTimer(f.Timer4));
     EXPECT_EQ(f.ShownCode, QStringLiteral("aa0"));
 }
 
