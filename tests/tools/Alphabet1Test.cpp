@@ -4,6 +4,7 @@
 
 #include "support/CourseTables.h"
 #include "support/QtPrinters.h"
+#include "support/Timers.h"
 
 #include "core/Module1.h"
 #include "core/SoundDispatch.h"
@@ -122,7 +123,7 @@ TEST_F(Alphabet1Test, RestingOnAToneSpeaksItAgainAndAgainUntilTheCursorLeaves)
     EXPECT_TRUE(player.commandNames(shared()).isEmpty());
     EXPECT_TRUE(c.Label5.Caption().isEmpty());
 
-    fire(c.Timer2);
+    ASSERT_TRUE(FireTimer(c.Timer2));
     EXPECT_FALSE(c.Timer2.Enabled());
     ASSERT_TRUE(player.isPlaying(shared()));
     EXPECT_EQ(shared()->FileName(), AppFolder + QStringLiteral("Phonetic Symbols/Z/zhuang1.wav"));
@@ -136,7 +137,7 @@ TEST_F(Alphabet1Test, RestingOnAToneSpeaksItAgainAndAgainUntilTheCursorLeaves)
         ASSERT_TRUE(player.finish(shared()));
         EXPECT_TRUE(c.Timer1.Enabled());
         EXPECT_EQ(c.Timer1.Interval(), 500);
-        fire(c.Timer1);
+        ASSERT_TRUE(FireTimer(c.Timer1));
         EXPECT_FALSE(c.Timer1.Enabled());
         EXPECT_EQ(player.commandNames(shared()), (QStringList { QStringLiteral("Prev"), QStringLiteral("Play") }));
         EXPECT_TRUE(player.isPlaying(shared()));
@@ -147,7 +148,7 @@ TEST_F(Alphabet1Test, RestingOnAToneSpeaksItAgainAndAgainUntilTheCursorLeaves)
     EXPECT_EQ(c.Label4(1).ForeColor(), 0u);
     EXPECT_EQ(c.Label4(4).ForeColor(), 0xFFu);
     EXPECT_TRUE(c.Label5.Caption().isEmpty());
-    fire(c.Timer2);
+    ASSERT_TRUE(FireTimer(c.Timer2));
     EXPECT_EQ(shared()->FileName(), AppFolder + QStringLiteral("Phonetic Symbols/Z/zhuang4.wav"));
     EXPECT_EQ(backdrop().Label4.Caption(), QStringLiteral("The 4th tone"));
     EXPECT_EQ(c.Label5.Caption(), QStringLiteral("壮"));
@@ -187,7 +188,7 @@ TEST_F(Alphabet1Test, TheFirstToneShownMustBeRestedOnBeforeTheOthersAnswer)
     EXPECT_EQ(dictionaryShows(), (QStringList { QStringLiteral("er3"), QStringLiteral("耳") }));
 
     // A new syllable closes the way again, but leaves the hover running until the cursor leaves.
-    fire(c.Timer2);
+    ASSERT_TRUE(FireTimer(c.Timer2));
     choose(4, 3);
     EXPECT_FALSE(c.FirstToneHovered);
     EXPECT_EQ(c.HoveredTone, 3);
@@ -201,11 +202,11 @@ TEST_F(Alphabet1Test, ASyllableChangeLeavesTheRepetitionOfTheEarlierOne)
 {
     Alphabet1& c = chart();
     c.Label4_MouseMove(1);
-    fire(c.Timer2);
+    ASSERT_TRUE(FireTimer(c.Timer2));
     EXPECT_EQ(shared()->FileName(), AppFolder + QStringLiteral("Phonetic Symbols/A/a1.wav"));
     c.Command2.click();
     ASSERT_TRUE(player.finish(shared()));
-    fire(c.Timer1);
+    ASSERT_TRUE(FireTimer(c.Timer1));
     EXPECT_EQ(shared()->FileName(), AppFolder + QStringLiteral("Phonetic Symbols/A/a1.wav"));
     EXPECT_TRUE(player.isPlaying(shared()));
 }
@@ -273,7 +274,7 @@ TEST_F(Alphabet1Test, ClosingStopsEveryTimerAndTheRepetition)
 {
     Alphabet1& c = chart();
     c.Label4_MouseMove(1);
-    fire(c.Timer2);
+    ASSERT_TRUE(FireTimer(c.Timer2));
     c.Label4_MouseMove(2);
     EXPECT_TRUE(c.Timer2.Enabled());
     player.clearCommands();

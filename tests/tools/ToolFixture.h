@@ -26,23 +26,15 @@ protected:
 
     static Background& backdrop() { return *Windows::Loaded<Background>(); }
     static Begin4& tools() { return *Windows::Loaded<Begin4>(); }
+    static Dictionary& dictionary() { return *Windows::Loaded<Dictionary>(); }
     MMControl* shared() const { return &backdrop().MMControl1; }
 
     // What the dictionary shows: its search box, then the Chinese of each row found.
     static QStringList dictionaryShows()
     {
-        const Dictionary& dictionary = *Windows::Loaded<Dictionary>();
-        QStringList shown { dictionary.Combo1.Text() };
-        for (int i = 0; i < dictionary.ListView1.ItemCount(); ++i)
-            shown.append(dictionary.ListView1.ItemText(i, 1));
+        QStringList shown { dictionary().Combo1.Text() };
+        for (int i = 0; i < dictionary().ListView1.ItemCount(); ++i)
+            shown.append(dictionary().ListView1.ItemText(i, 1));
         return shown;
-    }
-
-    // Runs a one-shot timer's tick as its expiry would; a timer that is off never ticks.
-    static void fire(Timer& timer)
-    {
-        ASSERT_TRUE(timer.Enabled());
-        ASSERT_TRUE(timer.timer().isActive());
-        timer.onTimer();
     }
 };

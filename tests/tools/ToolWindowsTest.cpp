@@ -1,6 +1,6 @@
 // A tool window that closes sets the activity code to 10, stops the shared player where it must, hides the dictionary
 // and brings back the main menu and then the tools menu without moving the focus.
-#include "support/ShellFixture.h"
+#include "ToolFixture.h"
 
 #include "support/QtPrinters.h"
 
@@ -8,10 +8,6 @@
 #include "core/SpokenSentences.h"
 #include "platform/Journal.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
-#include "shell/Background.h"
-#include "shell/Begin.h"
-#include "shell/Begin4.h"
 #include "support/Timers.h"
 #include "tools/Alphabet1.h"
 #include "tools/Chat.h"
@@ -59,24 +55,9 @@ private:
 
 } // namespace
 
-class ToolWindowsTest : public ShellFixture
+class ToolWindowsTest : public ToolFixture
 {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        Windows::Load<Background>().Timer1.setEnabled(false);
-        Begin& menu = Windows::Load<Begin>();
-        menu.Timer1.setEnabled(false);
-        menu.Show();
-        Windows::Load<Dictionary>();
-        Windows::Load<Begin4>().Show(&menu);
-    }
-
-    static Background& backdrop() { return *Windows::Loaded<Background>(); }
-    static Begin4& tools() { return *Windows::Loaded<Begin4>(); }
-    static Dictionary& dictionary() { return *Windows::Loaded<Dictionary>(); }
-
     static void expectMenusBack()
     {
         EXPECT_TRUE(Windows::Loaded<Begin>()->Visible());
