@@ -1,5 +1,10 @@
 #include "drills/Result1.h"
 
+#include "core/Module1.h"
+#include "core/Sound.h"
+#include "drills/Exercise3.h"
+#include "platform/Windows.h"
+
 Result1::Result1()
     : Form(QStringLiteral("Result1"))
 {
@@ -10,4 +15,55 @@ void Result1::setupControls()
 {
     setBorderStyle(1);
     setClientSize(11550, 1830);
+    setCaption(QStringLiteral("Kyes and Results"));
+
+    ListView1.setObjectName(QStringLiteral("ListView1"));
+    ListView1.Move(0, 0, 11550, 1830);
+    ListView1.AddColumn(QStringLiteral("Index"), 390);
+    ListView1.AddColumn(QStringLiteral("Chinese"), 1560);
+    ListView1.AddColumn(QStringLiteral("English"), 7000);
+    ListView1.ItemClick = [this](int) { ListView1_Click(); };
+}
+
+void Result1::Common01()
+{
+    m_rowEntries.clear();
+    m_rowEntries.resize(BlankCount);
+    QList<QStringList> rows;
+    for (int k = 1; k <= BlankCount && k <= Blanks.size(); ++k) {
+        const BlankEntry& blank = Blanks(k);
+        QString verdict;
+        if (blank.Given.isEmpty())
+            verdict = QStringLiteral("___(Blank)  未填");
+        else if (blank.Given == blank.Correct)
+            verdict = QStringLiteral("Right  正确");
+        else
+            verdict = QStringLiteral("Your answer ") + blank.Given + QStringLiteral(" is wrong");
+        rows.append({ QString::number(k), blank.Correct, verdict });
+        for (int e = 1; e <= CharacterCount && e <= CharacterIndex.size(); ++e) {
+            if (CharacterIndex(e).Char == blank.Correct) {
+                m_rowEntries(k) = qint16(e);
+                break;
+            }
+        }
+    }
+    ListView1.AddItems(rows);
+}
+
+// A row shows its blank in the text, once a candidate has been put into some blank.
+void Result1::ListView1_Click()
+{
+    Exercise3* blanks = Windows::Loaded<Exercise3>();
+    const int row = ListView1.SelectedIndex();
+    if (!blanks || !blanks->ClickLe2 || row < 0)
+        return;
+    blanks->SelectBlank(ListView1.ItemText(row, 0).toInt());
+    const int e = row + 1 <= m_rowEntries.size() ? m_rowEntries(row + 1) : 0;
+    if (e < 1 || e > CharacterIndex.size() || CharacterIndex(e).Readings.isEmpty())
+        return;
+    const CharReading& R = CharacterIndex(e).Readings(1);
+    PlayingTone = R.Tone;
+    PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + R.Letter.toUpper() + QLatin1Char('/') + R.Syllable
+            + R.SoundTone + QStringLiteral(".wav"),
+        0);
 }
