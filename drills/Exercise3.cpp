@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Windows.h"
 #include "reading/ReadingReturn.h"
+#include "reading/SelectionLookup.h"
 
 namespace
 {
@@ -56,6 +57,7 @@ void Exercise3::setupControls()
     Text1.setScrollBars(2);
     Text1.setLocked(true);
     Text1.setFont(QStringLiteral("Microsoft Sans Serif"), 14);
+    Text1.MouseUp = [this](int b, int s, float x, float y) { Text1_MouseUp(b, s, x, y); };
 
     Label7.Move(240, 3480, 1800, 255);
     Label7.setCaption(QStringLiteral("Please select a blank"));
@@ -207,6 +209,11 @@ void Exercise3::setCandidate(int i, const QString& c)
 {
     Label1(i).setCaption(c);
     m_entries.at(std::size_t(i)) = c.isEmpty() ? QString() : entryOf(c);
+}
+
+void Exercise3::Text1_MouseUp(int Button, int Shift, float X, float Y)
+{
+    SelectionLookup(*this, Text1, X, Y);
 }
 
 // Runs whenever a blank is chosen, by the learner or by the window setting the index.

@@ -47,6 +47,7 @@ public:
     void Form_KeyUp(int& KeyCode, int Shift) override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
+    void Text1_MouseUp(int Button, int Shift, float X, float Y);
     void Combo1_Click();
     void Command1_Click();
     void Command2_Click();

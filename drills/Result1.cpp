@@ -1,5 +1,6 @@
 #include "drills/Result1.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "drills/Exercise3.h"
@@ -66,4 +67,11 @@ void Result1::ListView1_Click()
     PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + R.Letter.toUpper() + QLatin1Char('/') + R.Syllable
             + R.SoundTone + QStringLiteral(".wav"),
         0);
+}
+
+// The focus goes back to the backdrop; a backdrop that cannot take it keeps none.
+void Result1::Form_Unload(int& Cancel)
+{
+    if (Form* backdrop = Backdrop())
+        backdrop->SetFocus();
 }

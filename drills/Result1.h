@@ -18,6 +18,8 @@ public:
     void Common01();
     void ListView1_Click();
 
+    void Form_Unload(int& Cancel) override;
+
     // The CharacterIndex entry of row r (from 1), 0 for none.
     qint16 RowEntry(int r) const { return m_rowEntries(r); }
 

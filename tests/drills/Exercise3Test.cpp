@@ -7,6 +7,7 @@
 #include "drills/Exercise3.h"
 #include "drills/Result1.h"
 #include "platform/Random.h"
+#include "reading/Zoom.h"
 
 #include <QPointer>
 #include <QTest>
@@ -457,5 +458,22 @@ TEST_F(Exercise3Test, ResultsListTheBlanksAndARowShowsAndSpeaksItsBlank)
     r.ListView1_Click();
     EXPECT_EQ(selectedBlank(w), QStringLiteral("一(1)|__"));
     EXPECT_TRUE(player.allCommands().isEmpty());
+    ASSERT_TRUE(Windows::Unload(&w));
+}
+
+TEST_F(Exercise3Test, ASelectionInTheTextIsLookedUp)
+{
+    steadyDraws();
+    addCharacter(QStringLiteral("三"), QStringLiteral("s"), QStringLiteral("san"), QStringLiteral("1"));
+    Exercise3& w = open(12, 12, 6, { QStringLiteral("一二三四五六") }, QString(28, QLatin1Char('x')));
+    w.Command4.click();
+    w.Text1.setSelStart(6);
+    w.Text1.setSelLength(1);
+    ASSERT_EQ(w.Text1.SelText(), QStringLiteral("三"));
+    w.Text1_MouseUp(vbLeftButton, 0, 300, 300);
+    Zoom* zoom = Windows::Loaded<Zoom>();
+    ASSERT_TRUE(zoom);
+    EXPECT_TRUE(zoom->Visible());
+    EXPECT_EQ(zoom->Label1.Caption(), QStringLiteral("三"));
     ASSERT_TRUE(Windows::Unload(&w));
 }
