@@ -40,14 +40,14 @@ int pagesOf(int count)
     return (count + RowsPerPage - 1) / RowsPerPage;
 }
 
-QPixmap speakerPicture()
+QPixmap speakerPicture(const QColor& ink)
 {
     QPixmap picture(18, 18);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 40, 40));
+    p.setBrush(ink);
     QPainterPath cone;
     cone.moveTo(2, 7);
     cone.lineTo(5, 7);
@@ -58,7 +58,7 @@ QPixmap speakerPicture()
     cone.closeSubpath();
     p.drawPath(cone);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setPen(QPen(ink, 1.5));
     p.drawArc(QRectF(8, 6, 6, 6), -60 * 16, 120 * 16);
     p.drawArc(QRectF(7, 3, 10, 12), -60 * 16, 120 * 16);
     return picture;
@@ -94,7 +94,9 @@ void Spoken::setupControls()
     KeyPreview = true;
 
     const QString sansSerif = QStringLiteral("Microsoft Sans Serif");
-    const QIcon speaker(speakerPicture());
+    // A speaker that is off is drawn grey, as the letters of a button that is off.
+    QIcon speaker(speakerPicture(QColor(40, 40, 40)));
+    speaker.addPixmap(speakerPicture(QColor(170, 170, 170)), QIcon::Disabled);
     for (int i = 0; i <= 5; ++i) {
         TextBox& row = Text1(i);
         row.setMultiLine(true);
@@ -207,6 +209,9 @@ bool Spoken::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &Combo1 && event->type() == QEvent::FocusIn)
         selectSearchText();
+    // The window given the focus passes it on to its first control, the search box.
+    if (watched == this && event->type() == QEvent::FocusIn && Combo1.Enabled())
+        Combo1.SetFocus();
     return Form::eventFilter(watched, event);
 }
 

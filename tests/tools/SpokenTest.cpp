@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 namespace
 {
@@ -742,6 +743,9 @@ TEST_F(SpokenTest, TheBarFollowsTheSoundAndStandsStillWithoutALength)
 TEST_F(SpokenTest, EnterSearchesAndEscSelectsTheSearchText)
 {
     Spoken& s = open();
+    // Opened, the window passes its focus on to the search box, whose text is selected for typing over.
+    QTRY_VERIFY_WITH_TIMEOUT(s.Combo1.hasFocus(), 2000);
+    EXPECT_EQ(s.Combo1.lineEdit()->selectedText(), QStringLiteral("Search 搜索"));
     s.Combo1.setText(QStringLiteral("you"));
     s.Combo1.SetFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
