@@ -8,6 +8,7 @@
 #include "platform/MMControl.h"
 #include "platform/Random.h"
 #include "platform/Windows.h"
+#include "reading/SelectionLookup.h"
 #include "tools/ToolReturn.h"
 
 #include <QEvent>
@@ -111,6 +112,8 @@ void Spoken::setupControls()
         Command1(i).setCaption(QString(QLatin1Char(char('A' + i - 1))));
         Command1(i).Move(10740, 2280 + 720 * (i - 1), 675, 300);
     }
+    Text1.on(&TextBox::MouseUp,
+        [this](int Index, int Button, int Shift, float X, float Y) { Text1_MouseUp(Index, Button, Shift, X, Y); });
     Command1.on(&CommandButton::Click, [this](int Index) { Command1_Click(Index); });
     Command2.on(&CommandButton::Click, [this](int Index) { Command2_Click(Index); });
 
@@ -195,6 +198,11 @@ void Spoken::Form_Unload(int& Cancel)
 void Spoken::Command6_Click()
 {
     Windows::Unload(this);
+}
+
+void Spoken::Text1_MouseUp(int Index, int Button, int Shift, float X, float Y)
+{
+    SelectionLookup(*this, Text1(Index), X, Y);
 }
 
 void Spoken::Form_KeyUp(int& KeyCode, int Shift)

@@ -78,6 +78,8 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+    // A selection released in a row is looked up, five characters at most.
+    void Text1_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Combo1_Click();
     void Timer1_Timer();
     void Timer2_Timer();

@@ -15,6 +15,7 @@
 #include "reading/Text.h"
 #include "reading/Zoom.h"
 #include "tools/SentencesSingle.h"
+#include "tools/Spoken.h"
 
 #include <QTest>
 #include <cmath>
@@ -249,7 +250,13 @@ TEST_F(SelectionLookupTest, EveryTextBoxLooksUpOnTheMouseRelease)
         { "Dictionary", [] { return std::ref(Windows::Load<Dictionary>().Text1); } },
         { "Question", [] { return std::ref(Windows::Load<Question>().Text1); } },
         { "Question answer", [] { return std::ref(Windows::Load<Question>().Text2(2)); } },
+        { "Spoken question", [] { return std::ref(Windows::Load<Spoken>().Text1(0)); } },
+        { "Spoken reply", [] { return std::ref(Windows::Load<Spoken>().Text1(4)); } },
     };
+    // The dialogues tool reads its dialogues when it opens.
+    writeDataFile(QStringLiteral("Spoken/Script.zem"),
+        { QStringLiteral("1"), QStringLiteral("你好！=Hello!"), QStringLiteral("你好！=Hello!") },
+        QStringLiteral("SP"));
     for (const Box& b : boxes) {
         TextBox& box = b.box();
         box.window()->show();

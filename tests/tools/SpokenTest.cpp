@@ -2,6 +2,7 @@
 // pool of dialogues in the second until the goodbye closes the window, and every step waits for the sentence's end.
 #include "ToolFixture.h"
 
+#include "support/CourseTables.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 #include "support/Timers.h"
@@ -9,6 +10,7 @@
 #include "core/Module1.h"
 #include "core/SoundDispatch.h"
 #include "platform/Random.h"
+#include "reading/Dictionary.h"
 #include "tools/Spoken.h"
 
 #include <QCoreApplication>
@@ -768,4 +770,20 @@ TEST_F(SpokenTest, EnterSearchesAndEscSelectsTheSearchText)
     s.Combo1.setText(QStringLiteral("name"));
     QCoreApplication::sendEvent(&s.Text1(1), &release);
     EXPECT_EQ(s.ResultCount, 4);
+}
+
+TEST_F(SpokenTest, ASelectionInARowIsLookedUpFiveCharactersAtMost)
+{
+    AddVocabulary(QStringLiteral("你明天去学"), QStringLiteral("x"), QStringLiteral("n.i3 m.ing2 t.ian1 q.u4 x.ue2"));
+    Spoken& s = open();
+    search(QStringLiteral("学校"));
+    TextBox& box = s.Text1(1);
+    ASSERT_EQ(box.Text(), row(standardDialogs()[5].question));
+    box.setSelStart(0);
+    box.setSelLength(7);
+    s.Text1_MouseUp(1, vbLeftButton, 0, 10, 10);
+    EXPECT_EQ(Windows::Loaded<Dictionary>()->LastWord, QStringLiteral("你明天去学"));
+    // A selection longer than five is collapsed to its end.
+    EXPECT_EQ(box.SelStart(), 7);
+    EXPECT_EQ(box.SelLength(), 0);
 }
