@@ -1,7 +1,36 @@
 #include "platform/ListView.h"
 
+#include <QCollator>
 #include <QHeaderView>
 #include <QSignalBlocker>
+
+namespace
+{
+
+// Rows compare their text as the learner reads it: without regard to case or accents, so
+// that "bǎo" stands among the other "bao".
+class ListItem : public QTreeWidgetItem
+{
+public:
+    explicit ListItem(const QStringList& texts)
+        : QTreeWidgetItem(texts)
+    {
+    }
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        static const QCollator collator = [] {
+            QCollator c { QLocale(QLocale::English, QLocale::UnitedStates) };
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const int order = collator.compare(text(column), other.text(column));
+        return order != 0 ? order < 0 : text(column) < other.text(column);
+    }
+};
+
+} // namespace
 
 ListView::ListView(QWidget* parent, const char* name)
     : VbControl<QTreeWidget>(parent, name)
@@ -18,6 +47,38 @@ ListView::ListView(QWidget* parent, const char* name)
             RunHandler(this, "ItemClick", [&] { ItemClick(index); });
         }
     });
+    header()->setSectionsClickable(true);
+    QObject::connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (ColumnClick)
+            RunHandler(this, "ColumnClick", [&] { ColumnClick(column); });
+    });
+}
+
+void ListView::setSortKey(int column)
+{
+    m_sortKey = column;
+    sortNow();
+}
+
+void ListView::setSortOrder(int order)
+{
+    m_sortOrder = order == lvwDescending ? lvwDescending : lvwAscending;
+    sortNow();
+}
+
+void ListView::setSorted(bool sorted)
+{
+    m_sorted = sorted;
+    sortNow();
+}
+
+void ListView::sortNow()
+{
+    if (!m_sorted)
+        return;
+    const QSignalBlocker block(this);
+    header()->setSortIndicatorShown(true);
+    sortItems(m_sortKey, m_sortOrder == lvwDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void ListView::AddColumn(const QString& header, int widthTwips)
@@ -34,9 +95,10 @@ void ListView::AddItems(const QList<QStringList>& rows)
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const QStringList& row : rows)
-        items.append(new QTreeWidgetItem(row));
+        items.append(new ListItem(row));
     const QSignalBlocker block(this);
     addTopLevelItems(items);
+    sortNow();
 }
 
 void ListView::ClearItems()

@@ -7,13 +7,25 @@
 
 // A list view in report mode: rows of a text and its sub-items under column headers.
 // A column of width 0 is hidden and only carries data. ItemClick runs when the learner
-// picks a row (mouse or arrow keys), never when code selects one.
+// picks a row (mouse or arrow keys), never when code selects one. ColumnClick runs when
+// the learner clicks a column's header; the list sorts only as the window asks: while
+// Sorted, by the column SortKey (from 0) in SortOrder, as text compared without regard to
+// case or accents.
 class ListView : public VbControl<QTreeWidget>
 {
 public:
     explicit ListView(QWidget* parent = nullptr, const char* name = nullptr);
 
     std::function<void(int Index)> ItemClick;
+    std::function<void(int Column)> ColumnClick;
+
+    enum SortOrderCode { lvwAscending = 0, lvwDescending = 1 };
+    int SortKey() const { return m_sortKey; }
+    void setSortKey(int column);
+    int SortOrder() const { return m_sortOrder; }
+    void setSortOrder(int order);
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted);
 
     void AddColumn(const QString& header, int widthTwips);
     // Appends rows; each row holds the text and then its sub-items.
@@ -29,4 +41,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void sortNow();
+
+    int m_sortKey = 0;
+    int m_sortOrder = lvwAscending;
+    bool m_sorted = false;
 };
