@@ -1,0 +1,49 @@
+#include "tests/fuzz/FuzzSupport.h"
+
+#include "core/Module1.h"
+#include "platform/MsgBox.h"
+#include "platform/Random.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+void SetUpFuzzing()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        FuzzFailure("no temporary folder");
+    AppFolder = folder.path() + QLatin1Char('/');
+    SetMsgBoxResponder(
+        [](const QString&, int style, const QString&) { return (style & 7) == vbYesNo ? int(vbYes) : int(vbOK); });
+    SetRandomSource([] { return 0.5; });
+}
+
+QString PlaceInput(const QString& relative, const uint8_t* data, size_t size)
+{
+    const QString path = AppFolder + relative;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        FuzzFailure("the input could not be placed");
+    return path;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void FuzzFailure(const char* what)
+{
+    std::fprintf(stderr, "fuzz finding: %s\n", what);
+    std::abort();
+}

@@ -1,0 +1,40 @@
+// "Study.zem" of any bytes: the progress reads as its first record says, and moving it on
+// rewrites only the first four bytes, keeping the rest of the file.
+#include "core/Module1.h"
+#include "core/Progress.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <QtEndian>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetUpFuzzing();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = PlaceInput(QStringLiteral("Study.zem"), data, size);
+    const QByteArray before = FileBytes(path);
+    ReadProgress();
+    if (FileBytes(path) != before)
+        FuzzFailure("reading changed the file");
+
+    QByteArray record = before.left(4);
+    record.append(QByteArray(4 - record.size(), '\0'));
+    const qint16 lesson = qFromLittleEndian<qint16>(record.constData());
+    const qint16 task = qFromLittleEndian<qint16>(record.constData() + 2);
+    const qint16 expectedLesson = lesson == 0 ? 1 : lesson;
+    const qint16 expectedTask = lesson == 0 && task == 0 ? 1 : task;
+    if (ProgressLesson != expectedLesson || ProgressTask != expectedTask)
+        FuzzFailure("progress read wrongly");
+
+    AdvanceProgress();
+    const QByteArray after = FileBytes(path);
+    if (after.size() != qMax<qsizetype>(before.size(), 4) || after.mid(4) != before.mid(4))
+        FuzzFailure("bytes after the record were not kept");
+    if (qFromLittleEndian<qint16>(after.constData()) != ProgressLesson
+        || qFromLittleEndian<qint16>(after.constData() + 2) != ProgressTask)
+        FuzzFailure("the record written is not the progress");
+    return 0;
+}
