@@ -390,3 +390,39 @@ TEST_F(FigureTest, AReadOnlyListFolderWarnsAndKeepsTheFilesAsTheyWere)
     EXPECT_EQ(readFile(QStringLiteral("Numbers/cardinal.txt")), QByteArray("1\r\n"));
     EXPECT_EQ(readFile(QStringLiteral("Numbers/telephone.txt")), QByteArray("2\r\n"));
 }
+
+TEST_F(FigureTest, DamagedListsOpenAsTheirLinesAndAreLeftAsTheyWere)
+{
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 256);
+    QByteArray huge;
+    for (int i = 0; i < 200000; ++i)
+        huge += QByteArray::number(i * 37) + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int items; // -1: any number
+    } rows[] = {
+        { "cut short in a character", "12\r\n3\xE4\xBD", 2 },
+        { "binary", QByteArray("\x00\x01\xFF\xFE\r\n\x80\r", 8), 2 },
+        { "noise", noise, -1 },
+        { "huge", huge, 200000 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeFile(QStringLiteral("Numbers/cardinal.txt"), row.bytes);
+        writeFile(QStringLiteral("Numbers/telephone.txt"), row.bytes);
+        MsgBoxRecorder boxes;
+        Figure& f = open();
+        if (row.items >= 0) {
+            EXPECT_EQ(f.Combo2.ListCount(), row.items);
+            EXPECT_EQ(f.Combo12.ListCount(), row.items);
+        }
+        EXPECT_EQ(items(f.Combo2), items(f.Combo12));
+        EXPECT_TRUE(Windows::Unload<Figure>());
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+        EXPECT_EQ(readFile(QStringLiteral("Numbers/cardinal.txt")), row.bytes);
+        EXPECT_EQ(readFile(QStringLiteral("Numbers/telephone.txt")), row.bytes);
+    }
+}
