@@ -1,11 +1,11 @@
 #include "platform/RecordFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/FileFault.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 QList<qint16> ReadRecordFields(const QString& path, int count)
@@ -43,12 +43,5 @@ bool WriteRecordFields(const QString& path, const QList<qint16>& fields)
     for (int i = 0; i < fields.size(); ++i)
         qToLittleEndian<qint16>(fields.at(i), bytes.data() + 2 * i);
 
-    QSaveFile file(resolved);
-    if (FileFaultFor(resolved, FileAccess::Write) || !file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(resolved, bytes);
 }

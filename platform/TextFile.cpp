@@ -1,10 +1,10 @@
 #include "platform/TextFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/FileFault.h"
 #include "platform/Paths.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -84,14 +84,5 @@ QStringList ReadTextLines(const QString& path)
 
 bool WriteTextFile(const QString& path, const QString& text)
 {
-    const QString resolved = ResolvePath(path);
-    QSaveFile file(resolved);
-    if (FileFaultFor(resolved, FileAccess::Write) || !file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(ResolvePath(path), text.toUtf8());
 }

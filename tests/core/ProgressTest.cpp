@@ -181,17 +181,20 @@ TEST_F(ProgressTest, AFailedWriteWarnsAndKeepsTheProgress)
     EXPECT_EQ(readFile("blocker"), "x");
 }
 
-TEST_F(ProgressTest, AReadOnlyFileOrFolderIsNotOverwritten)
+TEST_F(ProgressTest, AFailedSaveLeavesTheOldFileWholeAndWarns)
 {
     writeFile("Study.zem", record(4, 2));
     ProgressLesson = 4;
     ProgressTask = 2;
-    // The writes fail as they do for a read-only file, then for a read-only folder.
+    // The writes fail as they do for a read-only file, then for a read-only folder, a full disk and a refused
+    // rename.
     const QString file = path("Study.zem");
     const QString folder = m_dir.path() + '/';
     const std::vector<FileFaultRule> faults = {
         [file](const QString& at, FileAccess access) { return at == file && access == FileAccess::Write; },
         [folder](const QString& at, FileAccess access) { return at.startsWith(folder) && access == FileAccess::Write; },
+        [file](const QString& at, FileAccess access) { return at == file && access == FileAccess::Store; },
+        [file](const QString& at, FileAccess access) { return at == file && access == FileAccess::Replace; },
     };
     qint16 task = 2;
     for (const FileFaultRule& fault : faults) {
@@ -207,7 +210,7 @@ TEST_F(ProgressTest, AReadOnlyFileOrFolderIsNotOverwritten)
     }
     SetFileFault({});
     AdvanceProgress();
-    EXPECT_EQ(readFile("Study.zem"), record(4, 5));
+    EXPECT_EQ(readFile("Study.zem"), record(4, 7));
 }
 
 TEST_F(ProgressTest, ATaskCountsOnlyOnTheFrontier)

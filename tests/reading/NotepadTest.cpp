@@ -11,6 +11,7 @@
 #include "platform/Windows.h"
 #include "reading/Notepad.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace
@@ -199,6 +200,54 @@ TEST_F(NotepadTest, AFailedSaveWarnsAndKeepsTheText)
     fire(n, 5);
     EXPECT_EQ(readFile(QStringLiteral("Translation_12.txt")), QStringLiteral("new 你好\r\n").toUtf8());
     EXPECT_TRUE(Windows::Unload<Notepad>());
+}
+
+TEST_F(NotepadTest, ASaveFailingOnAFullDiskOrARefusedRenameKeepsTheOldFile)
+{
+    writeFile(QStringLiteral("Translation_12.txt"), "old\r\n");
+    const QString file = path(QStringLiteral("Translation_12.txt"));
+    for (const FileAccess fault : { FileAccess::Store, FileAccess::Replace }) {
+        SetFileFault([file, fault](const QString& at, FileAccess access) { return at == file && access == fault; });
+        MsgBoxRecorder boxes;
+        Notepad& n = load(12);
+        n.Text1.setText(QStringLiteral("new 你好"));
+        fire(n, 5);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Warning"));
+        EXPECT_TRUE(n.Changed);
+        EXPECT_EQ(readFile(QStringLiteral("Translation_12.txt")), QByteArray("old\r\n"));
+        EXPECT_EQ(QDir(AppFolder).entryList({ QStringLiteral("Translation_12.txt*") }, QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("Translation_12.txt") });
+        SetFileFault({});
+        n.Text1.setText(QStringLiteral("old"));
+        EXPECT_TRUE(Windows::Unload<Notepad>());
+    }
+}
+
+TEST_F(NotepadTest, ADamagedFileOpensAsTextAndIsLeftAsItWasUntilChanged)
+{
+    QByteArray huge;
+    for (int i = 0; i < 100000; ++i)
+        huge += "Line " + QByteArray::number(i) + " \xE4\xBD\xA0\xE5\xA5\xBD\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } rows[] = {
+        { "cut short in a character", "ni3 hao3\r\n\xE4\xBD" },
+        { "binary", QByteArray("\x00\x01\xFF\xFE\r\n\x80\r\x00", 9) },
+        { "huge", huge },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeFile(QStringLiteral("Translation_12.txt"), row.bytes);
+        MsgBoxRecorder boxes;
+        Notepad& n = load(12);
+        EXPECT_FALSE(n.Text1.Text().isEmpty());
+        EXPECT_FALSE(n.Changed);
+        EXPECT_TRUE(Windows::Unload<Notepad>());
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+        EXPECT_EQ(readFile(QStringLiteral("Translation_12.txt")), row.bytes);
+    }
 }
 
 TEST_F(NotepadTest, AfterTheWarningASecondCloseLetsThePanelGo)

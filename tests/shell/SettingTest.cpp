@@ -472,6 +472,24 @@ TEST_F(SettingTest, ReadOnlyProgramFolderWarns)
     EXPECT_EQ(readFile(settingsFile), record({ 0, 1, 2, 3, 4, 5 }));
 }
 
+TEST_F(SettingTest, ASaveFailingOnAFullDiskOrARefusedRenameWarnsAndKeepsTheFile)
+{
+    writeFile(settingsFile, record({ 0, 1, 2, 3, 4, 5 }));
+    const QString file = AppFolder + QStringLiteral("Setting.zem");
+    for (const FileAccess fault : { FileAccess::Store, FileAccess::Replace }) {
+        SetFileFault([file, fault](const QString& at, FileAccess access) { return at == file && access == fault; });
+        MsgBoxRecorder boxes;
+        Setting& s = shownPanel();
+        s.Text3.setText(QStringLiteral("81"));
+        s.Command1.click();
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Warning"));
+        EXPECT_TRUE(boxes.boxes.at(0).text.contains(QStringLiteral("Setting.zem")));
+        EXPECT_EQ(readFile(settingsFile), record({ 0, 1, 2, 3, 4, 5 }));
+        Windows::Unload<Setting>();
+    }
+}
+
 TEST_F(SettingTest, FocusOnABoxSelectsItsWholeText)
 {
     Setting& s = Windows::Load<Setting>();
