@@ -43,11 +43,31 @@ void Expressions_Related::setupControls()
     setBorderStyle(1);
     setClientSize(11550, 1830);
     setCaption(QStringLiteral("Related expressions"));
+
+    ListView1.setFont(QStringLiteral("Times New Roman"), 12);
+    ListView1.Move(2130, 150, 9270, 1545);
+    ListView1.ItemClick = [this](int Index) { ListView1_Click(Index); };
+}
+
+void Expressions_Related::Form_Load()
+{
+    ListView1.AddColumn(QStringLiteral("Index"), 390);
+    ListView1.AddColumn(QStringLiteral("Chinese"), 1560);
+    ListView1.AddColumn(QStringLiteral("Pinyin"), 2200);
+    ListView1.AddColumn(QStringLiteral("English"), 4800);
+    ListView1.AddColumn(QStringLiteral("Pinyin1"), 0);
 }
 
 void Expressions_Related::fill(const QList<RelatedRow>& rows)
 {
     m_rows = rows;
+    ListView1.ClearItems();
+    QList<QStringList> items;
+    for (int n = 1; n <= m_rows.size(); ++n) {
+        const RelatedRow& r = m_rows.at(n - 1);
+        items.append({ QString::number(n), r.Chinese, r.Pinyin, r.English, r.Pinyin1 });
+    }
+    ListView1.AddItems(items);
     Word_Number = qint16(m_rows.size());
 }
 

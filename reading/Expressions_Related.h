@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/ListView.h"
 #include "reading/RelatedRows.h"
 
 #include <functional>
@@ -11,6 +12,8 @@ class Expressions_Related : public Form
 {
 public:
     Expressions_Related();
+
+    ListView ListView1 { this, "ListView1" };
 
     // The rows of the last filling; 0 when the list is empty or no longer in use.
     qint16 Word_Number = 0;
@@ -28,6 +31,7 @@ public:
 
     // A click on row Index (from 0).
     void ListView1_Click(int Index);
+    void Form_Load() override;
     void Form_Click() override;
 
 private:
