@@ -1,0 +1,148 @@
+// On the sample course, tasks 1 and 6 of each text lesson can be worked and passed from the lesson chooser, each pass
+// writing the next task into the progress file, and the read-aloud walk speaks every Chinese character of each text.
+#include "support/ChooserFixture.h"
+#include "support/MsgBoxRecorder.h"
+#include "support/Timers.h"
+
+#include "core/CourseData.h"
+#include "core/Module1.h"
+#include "core/Pinyin.h"
+#include "reading/Notepad.h"
+#include "reading/Text.h"
+#include "reading/WordWalk.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// The text lessons of the sample course.
+const int TextLessons[] = { 1, 2, 3 };
+
+class SampleLessonTasksTest : public ChooserFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChooserFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(makeTextOnlyCourse());
+        ProgressBar a, b, c;
+        LoadTitles({ a, b, c });
+        LoadVocabulary({ a, b, c });
+        ASSERT_GT(LessonVocabCount, 0);
+    }
+
+    // The maker script's text-only mode into the program folder (node is a build dependency).
+    void makeTextOnlyCourse()
+    {
+        ASSERT_TRUE(m_work.isValid());
+        QProcess process;
+        process.start(QStringLiteral(NODE_PATH),
+            { QStringLiteral(MAKE_SAMPLE_SCRIPT), QStringLiteral("--text-only"), QStringLiteral("--source"),
+                QStringLiteral(SAMPLE_COURSE_SOURCES), QStringLiteral("--out"), m_dir.path(), QStringLiteral("--work"),
+                m_work.path(), QStringLiteral("--coursemaker"), QStringLiteral(COURSEMAKER_PATH) });
+        ASSERT_TRUE(process.waitForStarted(30000)) << "node could not be started";
+        ASSERT_TRUE(process.waitForFinished(120000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    // The lesson as the chooser opens it, with a recording for each line (the text-only course has none).
+    void openLesson(int n, qint16 task)
+    {
+        pick(n, qint16(n), task);
+        ASSERT_GT(TextLineCount, 1);
+        for (int k = 1; k <= TextLineCount; ++k)
+            writeFile(QStringLiteral("Lessons/Sound/Lesson_%1/%2.wav").arg(n).arg(k), QByteArray());
+    }
+
+    MMControl& shared() { return backdrop().MMControl1; }
+
+    QTemporaryDir m_work;
+};
+
+} // namespace
+
+TEST_F(SampleLessonTasksTest, TaskOnePassesWithATranslationOfTheLesson)
+{
+    for (int n : TextLessons) {
+        SCOPED_TRACE(n);
+        ASSERT_NO_FATAL_FAILURE(openLesson(n, 1));
+        open(0);
+        Text& text = *Windows::Loaded<Text>();
+        // The learner's translation: every new word's meaning, as long as the text needs.
+        QString translation;
+        for (int i = 1; i <= WordCount; ++i)
+            translation += WordTable(1, i) + QStringLiteral(". ");
+        while (2 * translation.size() < text.Text1.Text().size())
+            translation += QStringLiteral("And so on. ");
+        Windows::Loaded<Notepad>()->Text1.setText(translation);
+        text.Command1.click();
+        EXPECT_FALSE(Windows::IsLoaded<Text>());
+        const QByteArray expected = QByteArray(1, char(n)) + QByteArray("\0\2\0", 3);
+        EXPECT_EQ(readFile(QStringLiteral("Study.zem")), expected);
+        EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(1));
+    }
+}
+
+TEST_F(SampleLessonTasksTest, TaskSixIsWalkedToItsEndAndPassed)
+{
+    for (int n : TextLessons) {
+        SCOPED_TRACE(n);
+        ASSERT_NO_FATAL_FAILURE(openLesson(n, 6));
+        open(5);
+        Text& text = *Windows::Loaded<Text>();
+        QPointer<Text> window(&text);
+        MsgBoxRecorder boxes;
+        text.Command5.click();
+        int syllables = 0;
+        int lines = 0;
+        for (int step = 0; step < 2000 && window && Windows::IsLoaded<Text>(); ++step) {
+            if (player.isPlaying(&shared())) {
+                const QString file = player.commands(&shared()).last().fileName;
+                (file.contains(QStringLiteral("Phonetic Symbols")) ? syllables : lines) += 1;
+                player.finish(&shared());
+            } else {
+                ASSERT_TRUE(FireTimer(text.Timer5)) << "the walk stopped at " << text.ScanPos;
+            }
+        }
+        EXPECT_FALSE(Windows::IsLoaded<Text>());
+        EXPECT_GT(syllables, 0);
+        EXPECT_EQ(lines, TextLineCount);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("You have finished task 6. Let's go on to do task 7."));
+        const QByteArray expected = QByteArray(1, char(n)) + QByteArray("\0\7\0", 3);
+        EXPECT_EQ(readFile(QStringLiteral("Study.zem")), expected);
+    }
+}
+
+TEST_F(SampleLessonTasksTest, TheWalkSpeaksEveryChineseCharacterOfEachText)
+{
+    for (int n : TextLessons) {
+        SCOPED_TRACE(n);
+        ASSERT_NO_FATAL_FAILURE(openLesson(n, 6));
+        open(5);
+        const QString shown = Windows::Loaded<Text>()->Text1.Text();
+        QList<bool> spoken(shown.size(), false);
+        int scanPos = 1;
+        for (WalkStep s = NextWalkWord(shown, int(shown.size()), scanPos); !s.End;
+             s = NextWalkWord(shown, int(shown.size()), scanPos)) {
+            const QString chinese = s.Source ? WordTable(0, s.Index) : VocabWords(0, s.Index);
+            const QString pinyin = s.Source ? WordTable(2, s.Index) : VocabPinyin(s.Index);
+            SplitSyllables(WordSyllables(s.Word, chinese, pinyin));
+            EXPECT_EQ(SyllableTokens.size(), s.Word.size())
+                << s.Word.toStdString() << " from " << chinese.toStdString();
+            for (int i = 0; i < s.Word.size(); ++i)
+                spoken[s.ScanPos - 1 + i] = true;
+            scanPos = s.ScanPos + int(s.Word.size());
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            const char16_t c = shown.at(i).unicode();
+            if (c >= 0x4E00 && c <= 0x9FFF) {
+                EXPECT_TRUE(spoken.at(i)) << QString(shown.at(i)).toStdString() << " at " << i;
+            }
+        }
+        MsgBoxRecorder boxes(vbCancel);
+        Windows::Unload<Text>();
+    }
+}
