@@ -8,6 +8,7 @@
 #include "BenchContext.h"
 #include "CourseBenchmarks.h"
 #include "LookupBenchmarks.h"
+#include "ReadingBenchmarks.h"
 #include "SoundBenchmarks.h"
 
 #include "course/synthetic/SyntheticCourse.h"
@@ -227,7 +228,16 @@ Table makeTable()
 
     for (const auto& [name, figure] : { std::pair<std::string, std::string> {
                                             "sound/play", "Sound on the silent output: PlaySound to the first sample" },
-             { "sound/handover", "Sound on the silent output: syllable end to the next syllable's first sample" } }) {
+             { "sound/handover", "Sound on the silent output: syllable end to the next syllable's first sample" },
+             { "reading/lines",
+                 "Reading aloud on the silent output: a line's end to the next line's first sample, "
+                 "beyond the pause" },
+             { "reading/syllables",
+                 "Reading aloud on the silent output: a walked word's syllable end to its next syllable's first "
+                 "sample" },
+             { "reading/words",
+                 "Reading aloud on the silent output: a word's end to the next sound's first sample, "
+                 "beyond the pause" } }) {
         const std::vector<double>& samples = Samples()[name];
         const double median = Median(samples);
         t.judged(figure + ", median of " + count(double(samples.size())), !samples.empty(), milliseconds(median), "",
@@ -343,11 +353,13 @@ int main(int argc, char** argv)
 
     RegisterCourseBenchmarks();
     RegisterSoundBenchmarks();
+    RegisterReadingBenchmarks();
     RegisterLookupBenchmarks();
     TableReporter reporter(verbose);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     ReleaseSoundStage();
+    ReleaseReadingStage();
 
     for (const std::string& error : reporter.errors())
         std::fprintf(stderr, "tessaly_bench: %s\n", error.c_str());

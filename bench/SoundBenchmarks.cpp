@@ -44,27 +44,6 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// A short recording: a tone with soft edges, 16-bit mono.
-bool writeRecording(const QString& path, int milliseconds, double hertz)
-{
-    SF_INFO info {};
-    info.samplerate = SampleRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    const sf_count_t frames = sf_count_t(milliseconds) * SampleRate / 1000;
-    std::vector<short> samples(static_cast<std::size_t>(frames));
-    for (sf_count_t i = 0; i < frames; ++i) {
-        const double edge = std::min(1.0, std::min(double(i), double(frames - i)) / 200.0);
-        samples[std::size_t(i)] = short(8000 * edge * std::sin(2 * M_PI * hertz * double(i) / SampleRate));
-    }
-    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
-    sf_close(file);
-    return written;
-}
-
 // A program folder with "Phonetic Symbols/<Letter>/<syllable>.wav" for every syllable
 // of the chain, and the shared player wired as the backdrop wires it.
 class SoundStage
@@ -78,7 +57,7 @@ public:
         for (const QString& s : syllables) {
             const QString folder = m_dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper();
             QDir().mkpath(folder);
-            m_ok = writeRecording(folder + QLatin1Char('/') + s + QStringLiteral(".wav"), length, hertz) && m_ok;
+            m_ok = WriteToneRecording(folder + QLatin1Char('/') + s + QStringLiteral(".wav"), length, hertz) && m_ok;
             hertz *= 1.12;
         }
         m_player = std::make_unique<MMControl>();
@@ -340,6 +319,27 @@ void onServer(benchmark::State& state)
 #endif
 
 } // namespace
+
+// A short recording: a tone with soft edges, 16-bit mono.
+bool WriteToneRecording(const QString& path, int milliseconds, double hertz)
+{
+    SF_INFO info {};
+    info.samplerate = SampleRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const sf_count_t frames = sf_count_t(milliseconds) * SampleRate / 1000;
+    std::vector<short> samples(static_cast<std::size_t>(frames));
+    for (sf_count_t i = 0; i < frames; ++i) {
+        const double edge = std::min(1.0, std::min(double(i), double(frames - i)) / 200.0);
+        samples[std::size_t(i)] = short(8000 * edge * std::sin(2 * M_PI * hertz * double(i) / SampleRate));
+    }
+    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
+    sf_close(file);
+    return written;
+}
 
 void ReleaseSoundStage()
 {
