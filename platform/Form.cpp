@@ -2,6 +2,7 @@
 
 #include "platform/FrameGeometry.h"
 #include "platform/Journal.h"
+#include "platform/WindowManager.h"
 #include "platform/Windows.h"
 
 #include <QApplication>
@@ -37,8 +38,8 @@ QMargins Form::LearnFrameMargins()
         return *learnedFrame;
     }
     // An X11 window manager frames a window only when it is mapped; a minimised one is
-    // framed without being seen. Without a window manager no frame comes.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    // framed without being seen. Without a window manager no frame comes: none is awaited.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !WindowManagerRuns())
         return learnedFrame.value_or(QMargins());
     probe.showMinimized();
     const QDeadlineTimer deadline(1000);
