@@ -10,6 +10,7 @@
 #include "LookupBenchmarks.h"
 #include "ReadingBenchmarks.h"
 #include "SoundBenchmarks.h"
+#include "StartupBenchmarks.h"
 
 #include "course/synthetic/SyntheticCourse.h"
 #include "platform/MediaBackend.h"
@@ -271,6 +272,19 @@ Table makeTable()
             + " readings",
         measured("magnifier/show"), milliseconds(magnifier), "", "≤ 50 ms", magnifier <= 0.05);
 
+    // The start-up timers the program must wait (the backdrop's 100 ms, the main menu's 200 ms), the course load's
+    // floor and 150 ms.
+    const double startGoal = 0.100 + 0.200 + floor + 0.150;
+    for (const auto& [name, how] : { std::pair<std::string, std::string> { "startup/wm", "with a window manager" },
+             { "startup/bare", "without a window manager" } }) {
+        const std::vector<double>& samples = Samples()[name];
+        const double median = Median(samples);
+        t.judged(
+            "Start-up to the lesson chooser shown, under Xvfb " + how + ", median of " + count(double(samples.size())),
+            !samples.empty() && measured("load/floor"), milliseconds(median), "",
+            "≤ 300 ms + floor + 150 ms (" + milliseconds(startGoal) + ")", median <= startGoal);
+    }
+
     const double rss = note("memory/rss");
     const double text = note("memory/text");
     t.info("Memory: resident set added by the loaded course", format("%.1f MiB", rss / 1048576),
@@ -350,6 +364,7 @@ int main(int argc, char** argv)
 
     // The resident set is measured first, before the benchmarks have grown the heap.
     MeasureCourseMemory();
+    MeasureStartUp();
 
     RegisterCourseBenchmarks();
     RegisterSoundBenchmarks();
