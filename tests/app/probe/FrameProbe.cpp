@@ -30,5 +30,6 @@ int main(int argc, char** argv)
     const qint64 ms = timer.elapsed();
     std::printf("wm %d frame %d %d %d %d ms %lld\n", wm ? 1 : 0, frame.left(), frame.top(), frame.right(),
         frame.bottom(), static_cast<long long>(ms));
+    std::fflush(stdout);
     return 0;
 }
