@@ -11,6 +11,7 @@
 struct BenchOptions {
     QString course; // the full-size course: load, spoken sentences, memory
     QString indexCourse; // the course whose vocabulary (at most 32,767 entries) feeds the index growth
+    QString strokes; // a folder holding the stroke files (Characters/N.zem); none: a synthetic file
     bool smoke = false; // one iteration of each, goals not enforced
     int repetitions = 5;
     double minTime = 0.5; // seconds of each repetition

@@ -1,7 +1,8 @@
-// tessaly_bench: times the start-up load, the character index, the spoken sentences and
-// the sound hand-over, then prints one table of the figures against their goals.
+// tessaly_bench: times the start-up load, the character index, the spoken sentences, the
+// sound hand-over and the stroke animation's pace, then prints one table of the figures
+// against their goals.
 //
-//   tessaly_bench --course=DIR [--index-course=DIR] [--repetitions=N] [--min-time=S] [--verbose]
+//   tessaly_bench --course=DIR [--index-course=DIR] [--strokes=DIR] [--repetitions=N] [--min-time=S] [--verbose]
 //   tessaly_bench --smoke      (a tiny course made on the spot, one iteration of each)
 //
 // Exits 1 when a goal is missed (never with --smoke), 2 when it cannot run.
@@ -11,6 +12,7 @@
 #include "ReadingBenchmarks.h"
 #include "SoundBenchmarks.h"
 #include "StartupBenchmarks.h"
+#include "StrokeBenchmarks.h"
 
 #include "course/synthetic/SyntheticCourse.h"
 #include "platform/MediaBackend.h"
@@ -285,6 +287,20 @@ Table makeTable()
             "≤ 300 ms + floor + 150 ms (" + milliseconds(startGoal) + ")", median <= startGoal);
     }
 
+    // The animation's first point to its last: one tick of the timer between each two points.
+    const std::vector<double>& spans = Samples()["strokes/span"];
+    const double points = note("strokes/points");
+    const double expected = std::max(0.0, points - 1) * note("strokes/interval");
+    const double span = Median(spans);
+    const double paceRatio = expected > 0 ? span / expected : 0;
+    t.judged("Stroke animation: first point to last of "
+            + (note("strokes/synthetic") > 0
+                    ? std::string("a synthetic file")
+                    : "the character with the most points (" + count(note("strokes/file")) + ".zem)")
+            + ", " + count(points) + " points at 30 ms, median of " + count(double(spans.size())),
+        !spans.empty() && expected > 0, milliseconds(span), format("%.3f × (points − 1) × interval", paceRatio),
+        "within 10%", paceRatio >= 0.9 && paceRatio <= 1.1);
+
     const double rss = note("memory/rss");
     const double text = note("memory/text");
     t.info("Memory: resident set added by the loaded course", format("%.1f MiB", rss / 1048576),
@@ -309,6 +325,8 @@ bool parseOptions(int& argc, char** argv, bool& verbose)
             o.course = QString::fromLocal8Bit(v);
         else if (const char* v = value("--index-course="))
             o.indexCourse = QString::fromLocal8Bit(v);
+        else if (const char* v = value("--strokes="))
+            o.strokes = QString::fromLocal8Bit(v);
         else if (const char* v = value("--repetitions="))
             o.repetitions = std::max(1, std::atoi(v));
         else if (const char* v = value("--min-time="))
@@ -338,7 +356,7 @@ int main(int argc, char** argv)
     bool verbose = false;
     if (!parseOptions(argc, argv, verbose)) {
         std::fprintf(stderr,
-            "usage: tessaly_bench --course=DIR [--index-course=DIR] [--repetitions=N] "
+            "usage: tessaly_bench --course=DIR [--index-course=DIR] [--strokes=DIR] [--repetitions=N] "
             "[--min-time=S] [--verbose] | --smoke\n");
         return 2;
     }
@@ -374,6 +392,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     ReleaseSoundStage();
+    MeasureStrokeAnimation();
     ReleaseReadingStage();
 
     for (const std::string& error : reporter.errors())
