@@ -1,0 +1,91 @@
+// The real program starts on damaged progress and settings files, reaches the lesson chooser without a message,
+// ends cleanly and leaves both files as they were.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace
+{
+
+struct DamagedFiles {
+    const char* name;
+    QByteArray study;
+    QByteArray setting;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+TEST(DamagedStateStartTest, TheProgramStartsAndLeavesTheFilesAsTheyWere)
+{
+    const DamagedFiles cases[] = {
+        { "one byte each", QByteArray(1, '\x8C'), QByteArray(1, '\x07') },
+        { "all bits set", QByteArray(16, '\xFF'), QByteArray(16, '\xFF') },
+        { "extremes", QByteArray("\x00\x80\xFF\x7F\x01", 5), QByteArray("\xFF\x7F\x00\x80\x2C\x01\x00\x00\x00", 9) },
+        { "finished course", QByteArray("\x8D\x00\x01\x00", 4), QByteArray("\x01\x00\x7F\x00\x00\x00\x00", 7) },
+    };
+    for (const DamagedFiles& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("tessaly"));
+        if (::link(TESSALY_PATH, QFile::encodeName(program).constData()) != 0) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TESSALY_PATH), program));
+        }
+        // A bare course: every lesson's folder, no files; the chooser opens the lesson reached, within the list.
+        for (int n = 1; n <= 140; ++n)
+            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Lessons/Script/Lesson_%1").arg(n)));
+        writeAll(dir.filePath(QStringLiteral("Lessons/Title.zem")), {});
+        writeAll(dir.filePath(QStringLiteral("Study.zem")), c.study);
+        writeAll(dir.filePath(QStringLiteral("Setting.zem")), c.setting);
+
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(EXIT_DRIVER_PATH));
+        // The driver closes the main menu once the lesson chooser is on screen.
+        env.insert(QStringLiteral("TESSALY_DRIVE"), QStringLiteral("close-menu"));
+        env.remove(QStringLiteral("TESSALY_FAIL_DISPLAY_CHECK"));
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(dir.path());
+        run.start(program, {});
+        ASSERT_TRUE(run.waitForStarted(5000));
+
+        QByteArray out;
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains("acted\n") && run.state() == QProcess::Running && waited.elapsed() < 20000) {
+            run.waitForReadyRead(200);
+            out += run.readAllStandardOutput();
+        }
+        const bool ended = run.waitForFinished(5000);
+        if (!ended) {
+            run.kill();
+            run.waitForFinished(2000);
+        }
+        out += run.readAllStandardOutput();
+        EXPECT_TRUE(out.contains("acted\n")) << out.toStdString() << run.readAllStandardError().toStdString();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 0);
+        EXPECT_FALSE(out.contains("box: ")) << out.toStdString();
+        EXPECT_EQ(readAll(dir.filePath(QStringLiteral("Study.zem"))), c.study);
+        EXPECT_EQ(readAll(dir.filePath(QStringLiteral("Setting.zem"))), c.setting);
+    }
+}
+
+} // namespace
