@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Random.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/ReadingReturn.h"
 
 namespace
@@ -203,6 +204,8 @@ void Vocabulary::NextWord()
     Label9.lower();
 
     QueueSyllables(DrillWords(2, WordIndex));
+    // The dictionary above shows the word, the open lesson's row chosen.
+    Windows::Load<Dictionary>().Common01(word, -1);
 }
 
 void Vocabulary::setOption(int k, const QString& text, const QString& tag)

@@ -3,9 +3,12 @@
 // rules every task shares; the drill never hangs on thin lessons and is silent once closed.
 #include "DrillsFixture.h"
 
+#include "support/CourseTables.h"
+
 #include "core/Sound.h"
 #include "core/TaskRules.h"
 #include "drills/Vocabulary.h"
+#include "reading/Dictionary.h"
 
 #include <QPointer>
 #include <QSet>
@@ -146,6 +149,36 @@ TEST_F(VocabularyTest, EachWordIsAskedOnceWithItsMeaningsAmongTheOptions)
         answer(v, true);
     }
     EXPECT_EQ(asked.size(), 5);
+}
+
+TEST_F(VocabularyTest, TheDictionaryShowsEachWordWholeOnTheOpenLessonsRow)
+{
+    AddVocabulary(QStringLiteral("老师"), QStringLiteral("teacher"), QStringLiteral("l.ao3 sh.i1"), 1, 3);
+    AddVocabulary(QStringLiteral("老师们"), QStringLiteral("teachers"), QStringLiteral("l.ao3 sh.i1 m.en0"), 1, 12);
+    AddVocabulary(QStringLiteral("老师"), QStringLiteral("teacher"), QStringLiteral("l.ao3 sh.i1"), 1, 12);
+    AddVocabulary(QStringLiteral("好"), QStringLiteral("good"), QStringLiteral("h.ao3"), 1, 12);
+    Vocabulary& v = open(12, 12, 7);
+    const Dictionary& dictionary = *Windows::Loaded<Dictionary>();
+    MsgBoxRecorder boxes;
+    v.Command2.click();
+    for (int k = 1; k <= 5; ++k) {
+        const QString word = v.Label1.Caption();
+        SCOPED_TRACE(word.toStdString());
+        if (word == QStringLiteral("老师")) {
+            // Only the word itself, not the words holding it; the row of lesson 12 chosen.
+            ASSERT_EQ(dictionary.Rows().size(), 2);
+            EXPECT_EQ(dictionary.ListView1.SelectedIndex(), 1);
+            EXPECT_EQ(dictionary.Rows().at(1).Origin2.trimmed(), QStringLiteral("12"));
+            EXPECT_EQ(dictionary.Combo1.Text(), word);
+        } else if (word == QStringLiteral("好")) {
+            ASSERT_EQ(dictionary.Rows().size(), 1);
+            EXPECT_EQ(dictionary.ListView1.SelectedIndex(), 0);
+            EXPECT_EQ(dictionary.Combo1.Text(), word);
+        } else {
+            EXPECT_TRUE(dictionary.Rows().isEmpty());
+        }
+        answer(v, true);
+    }
 }
 
 TEST_F(VocabularyTest, ARightClickTurnsEveryMeaningRedAndPausesTwoSecondsAMeaning)
