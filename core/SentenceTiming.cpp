@@ -19,11 +19,10 @@ QString SentenceTimingPath(int lesson)
     return AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QStringLiteral("/yeap.zem");
 }
 
-SentenceTimings ReadSentenceTimings(const QString& path, int lineCount, qint32 soundLength)
+SentenceTimingFile ReadSentenceTimings(const QString& path, int lineCount, qint32 soundLength)
 {
-    SentenceTimings result;
+    SentenceTimingFile result;
     // A file that is missing or cannot be opened reads as no record.
-    QByteArray bytes;
     const QString resolved = ResolvePath(path);
     QFile file(resolved);
     const bool readable
@@ -34,7 +33,9 @@ SentenceTimings ReadSentenceTimings(const QString& path, int lineCount, qint32 s
         result.Status = count == 0 ? TimingStatus::Empty : TimingStatus::Mismatch;
         return result;
     }
-    bytes = file.read(count * RecordSize);
+    if (count == 0)
+        return result;
+    const QByteArray bytes = file.read(count * RecordSize);
     if (bytes.size() != count * RecordSize) {
         result.Status = TimingStatus::Empty;
         return result;

@@ -21,7 +21,7 @@ enum class TimingStatus {
     BadSpan, // a record outside 0 <= start < end <= the recording's length
 };
 
-struct SentenceTimings {
+struct SentenceTimingFile {
     TimingStatus Status = TimingStatus::Ok;
     // Entries 1 to the line count when Status is Ok; empty otherwise.
     Array1<SentenceTiming> Spans;
@@ -33,7 +33,7 @@ QString SentenceTimingPath(int lesson);
 // Reads and checks the timings against the number of text lines and the recording's
 // length: whole records only (trailing bytes ignored), checked in file order, the first
 // bad one rejecting them all.
-SentenceTimings ReadSentenceTimings(const QString& path, int lineCount, qint32 soundLength);
+SentenceTimingFile ReadSentenceTimings(const QString& path, int lineCount, qint32 soundLength);
 
 // The "Warning" text for a status other than Ok.
 QString SentenceTimingMessage(TimingStatus status);

@@ -46,13 +46,13 @@ TEST_F(SentenceTimingTest, ChecksTheRecordsAgainstTheLinesAndTheRecording)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(File, c.bytes);
-        const SentenceTimings t = ReadSentenceTimings(path(File), c.lines, Length);
+        const SentenceTimingFile t = ReadSentenceTimings(path(File), c.lines, Length);
         EXPECT_EQ(t.Status, c.status);
         EXPECT_EQ(t.Spans.size(), c.status == TimingStatus::Ok ? c.lines : 0);
     }
 
     writeFile(File, three);
-    const SentenceTimings t = ReadSentenceTimings(path(File), 3, Length);
+    const SentenceTimingFile t = ReadSentenceTimings(path(File), 3, Length);
     ASSERT_EQ(t.Spans.size(), 3);
     EXPECT_EQ(t.Spans(2).Start, 2000);
     EXPECT_EQ(t.Spans(2).End, 5000);
