@@ -1,5 +1,7 @@
 // The sample course's sources are well-formed: every Chinese line has one tone-numbered syllable per character.
 #include "core/BuildInfo.h"
+#include "core/Pinyin.h"
+#include "drills/SentenceSwap.h"
 #include "tools/SyllableTable.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +210,28 @@ TEST_P(SampleLessonTest, TextWordsQuestionsAndPicturesAreWellFormed)
     EXPECT_EQ(pictures.isEmpty(), !listening) << name;
     for (const Line& l : pictures)
         EXPECT_FIELDS(l, 2, name);
+}
+
+// The blanks task cuts blanks only where HasNonHanzi sees a Chinese character, and the sentence-finding task changes
+// round only swappable characters: a separator in a title or a line must be neither.
+TEST_P(SampleLessonTest, NoBlankOrSwapFallsOnASeparator)
+{
+    const LessonCase lesson = GetParam();
+    const Sections parts = sections(sourceLines(QString::fromLatin1(lesson.file)));
+    for (const QString& part : { QStringLiteral("title"), QStringLiteral("text") }) {
+        for (const Line& l : nonEmpty(parts.value(part))) {
+            for (const QChar c : fields(l).value(0)) {
+                const bool separator = c.isSpace() || c.category() == QChar::Separator_Space
+                    || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+                if (!separator)
+                    continue;
+                EXPECT_TRUE(HasNonHanzi(QString(c)))
+                    << lesson.file << ":" << l.number << ": U+" << std::hex << int(c.unicode()) << " could be blanked";
+                EXPECT_FALSE(Swappable(c)) << lesson.file << ":" << l.number << ": U+" << std::hex << int(c.unicode())
+                                           << " could be changed round";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, SampleLessonTest,
