@@ -91,5 +91,7 @@ TEST_F(DrillWindowsTest, TypingWithoutNewCharactersSaysSoAndClosesItself)
     EXPECT_FALSE(Windows::IsLoaded<Typing>());
     EXPECT_FALSE(Windows::IsLoaded<Expressions_Related>());
     expectMenusBack();
-    EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(1));
+    // On the frontier the task was passed: the focus goes to task 3.
+    EXPECT_EQ(readFile("Study.zem"), QByteArray("\x0c\x00\x03\x00", 4));
+    EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(2));
 }
