@@ -56,7 +56,16 @@ TEST(DamagedStateStartTest, TheProgramStartsAndLeavesTheFilesAsTheyWere)
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(EXIT_DRIVER_PATH));
+        const QString runtimeFirst = QStringLiteral(SANITIZER_RUNTIME);
+        if (runtimeFirst.isEmpty()) {
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(EXIT_DRIVER_PATH));
+        } else {
+            // A sanitized program: its runtime comes before the driver, and the leaks known in libraries are left.
+            env.insert(
+                QStringLiteral("LD_PRELOAD"), runtimeFirst + QLatin1Char(':') + QStringLiteral(EXIT_DRIVER_PATH));
+            env.insert(QStringLiteral("LSAN_OPTIONS"),
+                QStringLiteral("suppressions=" SANITIZERS_DIR "/lsan.supp:print_suppressions=0"));
+        }
         // The driver closes the main menu once the lesson chooser is on screen.
         env.insert(QStringLiteral("TESSALY_DRIVE"), QStringLiteral("close-menu"));
         env.remove(QStringLiteral("TESSALY_FAIL_DISPLAY_CHECK"));
