@@ -106,7 +106,7 @@ struct ProgramState {
     // Values held for windows of other parts of the program.
     qint16 BlankCount = 0;
     Array1<BlankEntry> Blanks; // entries 1 to BlankCount
-    qint16 ChatMessageCount = 0;
+    int ChatMessageCount = 0; // not 16-bit: a long chat never wraps it
     QString ChartLetter;
     qint16 ChartCount = 0;
     Array1<QString> SyllableTable;
@@ -167,7 +167,7 @@ inline Array1<QString>& SyllableTokens = programState.SyllableTokens;
 // Values held for windows of other parts of the program.
 inline qint16& BlankCount = programState.BlankCount;
 inline Array1<BlankEntry>& Blanks = programState.Blanks;
-inline qint16& ChatMessageCount = programState.ChatMessageCount;
+inline int& ChatMessageCount = programState.ChatMessageCount;
 inline QString& ChartLetter = programState.ChartLetter;
 inline qint16& ChartCount = programState.ChartCount;
 inline Array1<QString>& SyllableTable = programState.SyllableTable;

@@ -51,6 +51,7 @@ PlatformServices realServices()
     // Not quit(): it asks every window to close first, and a window whose unload is running ignores its close.
     s.quit = [] { QCoreApplication::exit(0); };
     s.applicationFolder = [] { return QCoreApplication::applicationDirPath(); };
+    s.chatAddress = [] { return QHostAddress(QHostAddress::AnyIPv4); };
     return s;
 }
 

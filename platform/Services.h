@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHostAddress>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -29,6 +30,7 @@ struct PlatformServices {
     std::function<bool()> displayCheck; // an installed font can show Chinese
     std::function<void()> quit; // end the program
     std::function<QString()> applicationFolder; // the program's folder, without a trailing slash
+    std::function<QHostAddress()> chatAddress; // the local address the tutor chat binds: every IPv4 address
 };
 
 PlatformServices& Platform();

@@ -2,46 +2,14 @@
 
 #include "platform/AtomicWrite.h"
 #include "platform/FileFault.h"
+#include "platform/Gbk.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
-#include <cerrno>
-
-#include <iconv.h>
-
 namespace
 {
-
-// GBK through the C library, which has it whatever Qt was built with.
-QString fromGbk(const QByteArray& bytes)
-{
-    iconv_t cd = iconv_open("UTF-16LE", "GBK");
-    if (cd == iconv_t(-1))
-        return QString::fromLatin1(bytes);
-    QByteArray out(bytes.size() * 2 + 2, '\0');
-    char* in = const_cast<char*>(bytes.constData());
-    size_t inLeft = size_t(bytes.size());
-    char* outPtr = out.data();
-    size_t outLeft = size_t(out.size());
-    while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != size_t(-1))
-            break;
-        if (errno == E2BIG)
-            break;
-        // A byte GBK does not know becomes U+FFFD.
-        if (outLeft < 2)
-            break;
-        *outPtr++ = char(0xFD);
-        *outPtr++ = char(0xFF);
-        outLeft -= 2;
-        ++in;
-        --inLeft;
-    }
-    iconv_close(cd);
-    return QString(reinterpret_cast<const QChar*>(out.constData()), (out.size() - qsizetype(outLeft)) / 2);
-}
 
 QString decode(const QByteArray& bytes)
 {
@@ -49,7 +17,7 @@ QString decode(const QByteArray& bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return fromGbk(bytes);
+    return FromGbk(bytes);
 }
 
 } // namespace

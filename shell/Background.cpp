@@ -3,6 +3,7 @@
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
+#include "core/SettingsRecord.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
 #include "platform/Rounding.h"
@@ -11,7 +12,6 @@
 #include "reading/Zoom.h"
 #include "shell/Begin.h"
 #include "shell/ColumnPlacement.h"
-#include "shell/SettingsRecord.h"
 #include "shell/StartOrNot.h"
 
 #include <QLinearGradient>

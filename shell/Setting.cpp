@@ -3,13 +3,13 @@
 #include "core/Module1.h"
 #include "core/NumericText.h"
 #include "core/Pinyin.h"
+#include "core/SettingsRecord.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Rounding.h"
 #include "platform/Windows.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"
-#include "shell/SettingsRecord.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -47,10 +47,10 @@ TEST(Module1, ResetGivesEveryVariableItsStartValue)
     ResetProgramState();
 
     int n = 0; // position in the lists below, for the failure message
-    for (const qint16 value :
-        { CurrentTask, OpenLesson, ProgressLesson, ProgressTask, VocabCount, VocabPinyinCount, LessonVocabCount,
-            ExampleSentenceCount, CharacterCount, WordCount, TextLineCount, FileLineCount, PlayQueueCount, PlayQueuePos,
-            SoundCallbackCode, SpokenCount, SpokenCategorisedCount, BlankCount, ChatMessageCount, ChartCount })
+    for (const int value : std::initializer_list<int> { CurrentTask, OpenLesson, ProgressLesson, ProgressTask,
+             VocabCount, VocabPinyinCount, LessonVocabCount, ExampleSentenceCount, CharacterCount, WordCount,
+             TextLineCount, FileLineCount, PlayQueueCount, PlayQueuePos, SoundCallbackCode, SpokenCount,
+             SpokenCategorisedCount, BlankCount, ChatMessageCount, ChartCount })
         EXPECT_EQ(value, 0) << "integer " << n++;
     n = 0;
     for (const bool empty :

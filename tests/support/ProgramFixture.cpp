@@ -18,6 +18,8 @@ void ProgramFixture::SetUp()
     ResetProgramState();
     Windows::Reset();
     ResetPlatformServices();
+    Platform().chatAddress = [] { return QHostAddress(QHostAddress::LocalHost); };
+    fakeSockets = std::make_unique<FakeDatagramSockets>();
     SetRandomSource({});
     StopJournal();
     SetFileFault({});
@@ -28,6 +30,7 @@ void ProgramFixture::TearDown()
 {
     Windows::Reset();
     m_linkOwner.reset();
+    fakeSockets.reset();
     ResetPlatformServices();
     SetRandomSource({});
     StopJournal();

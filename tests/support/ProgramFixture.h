@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "platform/DatagramSocket.h"
 #include "platform/Form.h"
 
 // A clean program for each test: program-wide state reset, no window loaded, real
-// services and random generator, and an empty temporary folder as AppFolder.
+// services and random generator, and an empty temporary folder as AppFolder. Sockets
+// are fakes (a test that talks on loopback drops them), and the chat binds 127.0.0.1.
 class ProgramFixture : public ::testing::Test
 {
 protected:
@@ -30,6 +32,7 @@ protected:
     Form& linkOwner();
 
     QTemporaryDir m_dir;
+    std::unique_ptr<FakeDatagramSockets> fakeSockets;
 
 private:
     std::unique_ptr<Form> m_linkOwner;

@@ -97,7 +97,8 @@ TEST_F(ToolWindowsTest, EachToolClosesBackToTheToolsMenu)
             back + QStringList { QStringLiteral("Unload Surname") } },
         { "Chat", &Begin4::Command5,
             [] {
-                EXPECT_TRUE(FireTimer(Windows::Loaded<Chat>()->Timer2));
+                // The everyday sentences above have loaded the sentences: the chat is ready at once.
+                EXPECT_FALSE(Windows::Loaded<Chat>()->Timer2.Enabled());
                 Windows::Loaded<Chat>()->Command3.click();
             },
             false, back + QStringList { QStringLiteral("Unload Chat") } },
@@ -218,16 +219,22 @@ TEST_F(ToolWindowsTest, ChatLoadsTheSpokenSentencesOnlyWhenNotLoadedYet)
         tools().Command5.click();
         Chat& chat = *Windows::Loaded<Chat>();
         EXPECT_EQ(SpokenBar(ActivityChat), &chat.FenPeiTiao1);
-        EXPECT_TRUE(chat.Timer2.Enabled());
-        EXPECT_EQ(chat.Timer2.Interval(), 300);
-        EXPECT_FALSE(chat.Command3.isEnabled());
-
-        EXPECT_TRUE(FireTimer(chat.Timer2));
+        if (round == 1) {
+            EXPECT_TRUE(chat.Timer2.Enabled());
+            EXPECT_EQ(chat.Timer2.Interval(), 300);
+            EXPECT_FALSE(chat.Command3.isEnabled());
+            EXPECT_FALSE(chat.Command1.isEnabled());
+            EXPECT_EQ(chat.Combo1.Text(), QStringLiteral("Please wait"));
+            EXPECT_TRUE(FireTimer(chat.Timer2));
+        }
+        // Loaded once, ready from then on.
         EXPECT_FALSE(chat.Timer2.Enabled());
         EXPECT_TRUE(SpokenLoaded);
         EXPECT_EQ(SpokenCount, 1);
         EXPECT_FALSE(chat.FenPeiTiao1.Visible());
         EXPECT_TRUE(chat.Command3.isEnabled());
+        EXPECT_TRUE(chat.Command1.isEnabled());
+        EXPECT_EQ(chat.Combo1.Text(), QString());
 
         chat.Command3.click();
         EXPECT_EQ(SpokenBar(ActivityChat), nullptr);

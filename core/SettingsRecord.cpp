@@ -1,4 +1,4 @@
-#include "shell/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 
 #include "core/Module1.h"
 #include "platform/MsgBox.h"
