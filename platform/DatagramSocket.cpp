@@ -69,7 +69,12 @@ UdpDatagramSocket::~UdpDatagramSocket() = default;
 bool UdpDatagramSocket::Bind(const QHostAddress& localAddress, quint16 port)
 {
     Close();
-    return m_socket->bind(localAddress, port);
+    // Bound to every address, the port may still be bound on one of this computer's own
+    // addresses by a program that asks to share it: a tutor on 127.0.0.2 beside the program.
+    const bool everyAddress = localAddress == QHostAddress(QHostAddress::AnyIPv4);
+    return m_socket->bind(localAddress, port,
+        everyAddress ? QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint
+                     : QAbstractSocket::DefaultForPlatform);
 }
 
 void UdpDatagramSocket::Close()

@@ -11,7 +11,7 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/Windows.h"
-#include "reading/Dictionary.h"
+#include "reading/SelectionLookup.h"
 #include "tools/ToolReturn.h"
 
 #include <QPainter>
@@ -325,13 +325,7 @@ void Chat::Text1_LostFocus(int Index)
 // Every selection goes to the clipboard; up to six Chinese characters are looked up whole.
 void Chat::Text1_MouseUp(int Index, int Button, int Shift, float X, float Y)
 {
-    const QString selection = TrimBlanks(Text1(Index).SelText());
-    if (selection.isEmpty())
-        return;
-    Platform().setClipboardText(selection);
-    const Dictionary* dictionary = Windows::Loaded<Dictionary>();
-    if (dictionary && dictionary->Check2.Value() == 1 && !HasNonHanzi(selection) && selection.size() < 7)
-        LookUpInDictionary(selection);
+    ChatSelectionLookup(Text1(Index));
 }
 
 void Chat::Command2_Click()

@@ -9,7 +9,6 @@
 #include "core/Module1.h"
 #include "platform/FileFault.h"
 #include "platform/Gbk.h"
-#include "platform/Journal.h"
 #include "tools/Chat.h"
 
 #include <QApplication>
@@ -478,16 +477,16 @@ TEST_F(ChatTest, ASelectionGoesToTheClipboardAndUpToSixCharactersToTheDictionary
         { 9, 6, "hello", false },
         { 0, 1, "", false },
     };
+    Dictionary& dictionary = *Windows::Loaded<Dictionary>();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.copied);
         copied = QStringLiteral("untouched");
+        dictionary.Combo1.setText(QStringLiteral("untouched"));
         row.setSelStart(r.start);
         row.setSelLength(r.length);
-        StartJournal();
         chat().Text1_MouseUp(11, 1, 0, 0, 0);
-        const QStringList journal = JournalEntries();
-        StopJournal();
         EXPECT_EQ(copied, *r.copied ? QString::fromUtf8(r.copied) : QStringLiteral("untouched"));
-        EXPECT_EQ(journal.contains(QStringLiteral("LookUp ") + QString::fromUtf8(r.copied)), r.lookedUp);
+        // A search writes its word, or its failure, into the dictionary's box.
+        EXPECT_EQ(dictionary.Combo1.Text() != QLatin1String("untouched"), r.lookedUp);
     }
 }
