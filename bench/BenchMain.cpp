@@ -8,6 +8,7 @@
 // Exits 1 when a goal is missed (never with --smoke), 2 when it cannot run.
 #include "BenchContext.h"
 #include "CourseBenchmarks.h"
+#include "DrillBenchmarks.h"
 #include "LookupBenchmarks.h"
 #include "ReadingBenchmarks.h"
 #include "SoundBenchmarks.h"
@@ -301,6 +302,11 @@ Table makeTable()
         !spans.empty() && expected > 0, milliseconds(span), format("%.3f × (points − 1) × interval", paceRatio),
         "within 10%", paceRatio >= 0.9 && paceRatio <= 1.1);
 
+    const double typing = timeOf("typing/candidates") / std::max(1.0, note("typing/keys"));
+    t.judged("Typing: a key-up to the candidates shown, over the index of " + count(note("typing/characters"))
+            + " characters",
+        measured("typing/candidates"), milliseconds(typing), "", "≤ 5 ms", typing <= 0.005);
+
     const double rss = note("memory/rss");
     const double text = note("memory/text");
     t.info("Memory: resident set added by the loaded course", format("%.1f MiB", rss / 1048576),
@@ -388,6 +394,7 @@ int main(int argc, char** argv)
     RegisterSoundBenchmarks();
     RegisterReadingBenchmarks();
     RegisterLookupBenchmarks();
+    RegisterDrillBenchmarks();
     TableReporter reporter(verbose);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
