@@ -1,6 +1,7 @@
 // Closing a reading task window brings the menus back with its focus rule after its companions and its player;
 // the reading windows answer Esc as their design says and answer the end of a syllable queue while loaded.
 #include "support/ChooserFixture.h"
+#include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
 #include "core/Sound.h"
@@ -89,7 +90,7 @@ TEST_F(ReadingWindowsTest, ReadingWindowsAnswerTheEndOfASyllableQueueWhileLoaded
     open(5);
     ListeningTV& tv = *Windows::Loaded<ListeningTV>();
     ASSERT_TRUE(HasQueueEndStep(QueueEndListening));
-    EXPECT_EQ(tv.Command5.Caption(), QStringLiteral("Playback"));
+    EXPECT_EQ(tv.Command5.Caption(), QStringLiteral("Start"));
     PlayNextSyllable();
     EXPECT_FALSE(tv.Timer6.Enabled());
     tv.Command5.setCaption(QStringLiteral("Stop"));
@@ -98,6 +99,10 @@ TEST_F(ReadingWindowsTest, ReadingWindowsAnswerTheEndOfASyllableQueueWhileLoaded
     EXPECT_EQ(tv.Timer6.Interval(), 3000);
     tv.Timer6_Timer();
     EXPECT_FALSE(tv.Timer6.Enabled());
-    Windows::Unload(&tv);
+    {
+        // On the frontier the unfinished task asks; Cancel leaves.
+        MsgBoxRecorder boxes(vbCancel);
+        Windows::Unload(&tv);
+    }
     EXPECT_FALSE(HasQueueEndStep(QueueEndListening));
 }
