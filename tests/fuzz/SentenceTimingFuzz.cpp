@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PlaceInput(QStringLiteral("Lessons/Script/Lesson_81/yeap.zem"), data + 6, size - 6);
     const QString path = SentenceTimingPath(81);
 
-    const SentenceTimings timings = ReadSentenceTimings(path, lineCount, soundLength);
+    const SentenceTimingFile timings = ReadSentenceTimings(path, lineCount, soundLength);
     if (timings.Status != TimingStatus::Ok) {
         if (!timings.Spans.isEmpty())
             FuzzFailure("spans kept from rejected timings");
