@@ -12,6 +12,8 @@ inline const QString ProductName = QStringLiteral("Tessaly");
 inline const QString ProductNamePinyin = QStringLiteral("tai4 sha1 li4");
 inline const QString WebSiteAddress = QStringLiteral("https://www.example.org/tessaly");
 inline const QString SupportMailboxes = QStringLiteral("support@example.org");
+// Where the everyday-sentences tool's "Ask us" writes: the makers' two mailboxes, as the mail link joins them.
+inline const QString SentenceMailboxes = QStringLiteral("sentences@example.org;support@example.org");
 inline const QString AuthorCredit = QStringLiteral("Written by the Tessaly developers");
 inline const QString RightsNotice
     = QStringLiteral("Copyright (C) 2006-2026 the Tessaly developers. All rights reserved.");

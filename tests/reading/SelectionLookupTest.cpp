@@ -259,6 +259,8 @@ TEST_F(SelectionLookupTest, EveryTextBoxLooksUpOnTheMouseRelease)
         QStringLiteral("SP"));
     for (const Box& b : boxes) {
         TextBox& box = b.box();
+        // The everyday sentences clear the automatic look-up when they open.
+        dictionary->Check2.setValue(1);
         box.window()->show();
         box.setText(QStringLiteral("你好"));
         box.setSelStart(1);

@@ -1,0 +1,298 @@
+// The everyday sentences list a category's first run (structure lines unnumbered) or the sentences holding every
+// keyword, and show and speak the one clicked; a character selected in it shows its reading there.
+#include "ToolFixture.h"
+
+#include "support/QtPrinters.h"
+#include "support/Timers.h"
+
+#include "core/Module1.h"
+#include "platform/Services.h"
+#include "reading/Zoom.h"
+#include "tools/SentencesSingle.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QUrl>
+
+class SentencesSingleTest : public ToolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ToolFixture::SetUp();
+        writeDataFile(QStringLiteral("Spoken/Script_1.zem"),
+            { QStringLiteral("n.i3 h.ao3"), QStringLiteral("你好！"), QStringLiteral("Hello!"),
+                QStringLiteral("n.i3 h.ao3"), QStringLiteral("你好，……！"), QStringLiteral("<<< 你好 + name"),
+                QStringLiteral("z.ao3 sh.ang0 h.ao3"), QStringLiteral("早上好！"), QStringLiteral("Good morning!") },
+            QStringLiteral("SP"));
+        // Category 2 has no file.
+        writeDataFile(QStringLiteral("Spoken/Script_3.zem"),
+            { QStringLiteral("w.o3 h.ai2 hu.an2 sh.u1"), QStringLiteral("我还还书。"),
+                QStringLiteral("I still return the book."), QStringLiteral("q.ing3 w.en4"), QStringLiteral("请问"),
+                QStringLiteral("Excuse me, how do I eat it?") },
+            QStringLiteral("SP"));
+        writeDataFile(QStringLiteral("Spoken/Script1.zem"),
+            { QStringLiteral("w.o3 ch.i1"), QStringLiteral("我吃。"), QStringLiteral("I eat."),
+                QStringLiteral("ch.i1 b.a0"), QStringLiteral("吃吧。"), QStringLiteral("Eat it."),
+                QStringLiteral("d.a3 t.a1"), QStringLiteral("打他。"), QStringLiteral("beat it"),
+                QStringLiteral("ch.i1"), QStringLiteral("吃"), QStringLiteral("eat") },
+            QStringLiteral("SP"));
+    }
+
+    SentencesSingle& open()
+    {
+        tools().Command2.click();
+        EXPECT_TRUE(FireTimer(tool().Timer1));
+        player.clearCommands();
+        return tool();
+    }
+
+    static SentencesSingle& tool() { return *Windows::Loaded<SentencesSingle>(); }
+
+    // Each row: serial and sentence.
+    static QStringList listed()
+    {
+        QStringList out;
+        for (int i = 0; i < tool().ListView1.ItemCount(); ++i)
+            out.append(tool().ListView1.ItemText(i, 1) + QLatin1Char('|') + tool().ListView1.ItemText(i, 2));
+        return out;
+    }
+
+    void search(const QString& text)
+    {
+        tool().Combo1.setText(text);
+        tool().Command3.click();
+    }
+
+    void clickRow(int row)
+    {
+        tool().ListView1.SelectItem(row);
+        tool().ListView1_ItemClick(row);
+    }
+
+    QStringList spokenFiles() const
+    {
+        QStringList out;
+        for (const auto& c : player.commands(shared()))
+            if (c.command == QLatin1String("Open"))
+                out.append(c.fileName.mid(AppFolder.size()));
+        return out;
+    }
+};
+
+TEST_F(SentencesSingleTest, OpeningLoadsTheSentencesOnceAndClearsTheAutomaticLookUp)
+{
+    tools().Command2.click();
+    SentencesSingle& t = tool();
+    EXPECT_EQ(t.Text1.Text(), QStringLiteral("Please wait"));
+    EXPECT_FALSE(t.Combo2.isEnabled());
+    EXPECT_TRUE(t.Command1.isEnabled());
+    EXPECT_EQ(dictionary().Check2.Value(), 0);
+    ASSERT_EQ(t.Combo2.ListCount(), 21);
+    EXPECT_EQ(t.Combo2.List(0), QStringLiteral(" ----- Select a category, please -----"));
+    EXPECT_EQ(t.Combo2.List(1), QStringLiteral("1) 问候  Greetings"));
+    EXPECT_EQ(t.Combo2.List(13), QStringLiteral("13) 爱好、厌恶与偏爱  Likes, Dislikes and Preferences"));
+    EXPECT_EQ(t.Combo2.List(20), QStringLiteral("20) 表达感情  Moods and Feelings"));
+    EXPECT_EQ(t.Combo2.ListIndex(), 0);
+    EXPECT_EQ(t.Label2.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(t.Combo1.Text(), QStringLiteral("Search 搜索"));
+
+    ASSERT_TRUE(FireTimer(t.Timer1));
+    EXPECT_EQ(SpokenCount, 9);
+    EXPECT_EQ(SpokenCategorisedCount, 5);
+    EXPECT_TRUE(t.Text1.Text().isEmpty());
+    EXPECT_TRUE(t.Combo2.isEnabled());
+    EXPECT_TRUE(t.Combo1.isEnabled());
+
+    t.Command6.click();
+    EXPECT_EQ(dictionary().Check2.Value(), 1);
+    tools().Command2.click();
+    EXPECT_FALSE(tool().Timer1.Enabled());
+    EXPECT_TRUE(tool().Command6.isEnabled());
+    EXPECT_EQ(SpokenCount, 9);
+}
+
+TEST_F(SentencesSingleTest, ACategoryListsItsSentencesAndItsStructureLinesWithoutNumber)
+{
+    open();
+    tool().Combo2.setListIndex(1);
+    EXPECT_EQ(listed(), (QStringList { "1|Hello!", "|<<< 你好 + name", "2|Good morning!" }));
+    EXPECT_EQ(tool().ListView1.ItemText(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(tool().Label2.Caption(), QStringLiteral("2"));
+    EXPECT_EQ(tool().Text1.Text(), QStringLiteral("1) 问候  Greetings"));
+
+    tool().Combo2.setListIndex(2);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(tool().Label2.Caption(), QStringLiteral("0"));
+
+    tool().Combo2.setListIndex(3);
+    EXPECT_EQ(listed(), (QStringList { "1|I still return the book.", "2|Excuse me, how do I eat it?" }));
+    EXPECT_EQ(tool().ListView1.ItemText(0, 0), QStringLiteral("4"));
+
+    tool().Combo2.setListIndex(0);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_TRUE(tool().Text1.Text().isEmpty());
+}
+
+TEST_F(SentencesSingleTest, ASearchListsTheSentencesHoldingEveryKeyword)
+{
+    open();
+    const QString none = QStringLiteral("Sorry, no sentences related are found.\r\nPlease email us your English "
+                                        "sentences and we will translate them into Chinese for you.");
+    const struct {
+        const char* typed;
+        QStringList rows;
+        const char* box; // Combo1 afterwards
+        QString text; // Text1 afterwards
+        bool lookedUp;
+    } rows[] = {
+        // A blank beside the word: "eat" alone is not found; structure lines never are.
+        { "eat", { "1|Excuse me, how do I eat it?", "2|I eat.", "3|Eat it.", "4|beat it" }, "eat", QString(), true },
+        { "2 cups!", {}, "Sorry 对不起.", none, true },
+        { " EAT it ", { "1|Excuse me, how do I eat it?", "2|Eat it.", "3|beat it" }, "EAT it", QString(), false },
+        // Two blanks make an empty word, which any text with a blank holds.
+        { "it  eat", { "1|Excuse me, how do I eat it?", "2|Eat it.", "3|beat it" }, "it  eat", QString(), false },
+        { "ab", {}, "ab", QStringLiteral("The length of all English keywords must be more than two."), false },
+        { "学", {}, "学", QStringLiteral("The length of all Chinese keywords must be more than one."), false },
+        { "ab cd", {}, "Sorry 对不起.", none, false },
+        { "我吃", { "1|我吃。" }, "我吃", QString(), true },
+        { "吃 我", { "1|我吃。" }, "吃 我", QString(), false },
+        { "还书。", { "1|我还还书。" }, "还书", QString(), true },
+        { "好，", {}, "好，", QStringLiteral("The length of all Chinese keywords must be more than one."), false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        tool().Combo2.setListIndex(1);
+        dictionary().Combo1.setText(QStringLiteral("untouched"));
+        search(QString::fromUtf8(row.typed));
+        EXPECT_EQ(listed(), row.rows);
+        EXPECT_EQ(tool().Label2.Caption(), QString::number(row.rows.size()));
+        EXPECT_EQ(tool().Combo1.Text(), QString::fromUtf8(row.box));
+        EXPECT_EQ(tool().Text1.Text(), row.text);
+        EXPECT_EQ(tool().Combo2.ListIndex(), 0);
+        EXPECT_EQ(dictionary().Combo1.Text() != QLatin1String("untouched"), row.lookedUp);
+        EXPECT_FALSE(tool().FenPeiTiao1.Visible());
+    }
+}
+
+TEST_F(SentencesSingleTest, TheDesignTextTheApologyAndPunctuationAloneStartNoSearch)
+{
+    open();
+    tool().Combo2.setListIndex(1);
+    for (const char* typed : { "Search 搜索", "Sorry 对不起.", "!?123，。", "   " }) {
+        SCOPED_TRACE(typed);
+        search(QString::fromUtf8(typed));
+        EXPECT_EQ(tool().Combo2.ListIndex(), 1);
+        EXPECT_EQ(listed().size(), 3);
+        EXPECT_EQ(tool().Combo1.Text(), QString::fromUtf8(typed));
+    }
+}
+
+TEST_F(SentencesSingleTest, FoundKeywordsJoinTheHistoryOnceAndAHistoryItemSearchesAtOnce)
+{
+    open();
+    search(QStringLiteral("eat"));
+    search(QStringLiteral("xyz"));
+    search(QStringLiteral("我吃"));
+    search(QStringLiteral("eat"));
+    ASSERT_EQ(tool().Combo1.ListCount(), 2);
+    EXPECT_EQ(tool().Combo1.List(0), QStringLiteral("eat"));
+    EXPECT_EQ(tool().Combo1.List(1), QStringLiteral("我吃"));
+    tool().Combo1.setListIndex(1);
+    EXPECT_EQ(listed(), QStringList { "1|我吃。" });
+}
+
+TEST_F(SentencesSingleTest, AClickedSentenceIsShownAndSpoken)
+{
+    open();
+    // Nothing chosen and nothing found: a click does nothing.
+    tool().ListView1.AddItems({ { "1", "1", "Hello!" } });
+    clickRow(0);
+    EXPECT_TRUE(tool().Text1.Text().isEmpty());
+    EXPECT_FALSE(tool().SentenceShown);
+
+    tool().Combo2.setListIndex(1);
+    tool().ListView1.SelectItem(-1);
+    tool().ListView1_ItemClick(0);
+    EXPECT_TRUE(tool().Text1.Text().startsWith(QStringLiteral("1)")));
+
+    clickRow(2);
+    EXPECT_TRUE(tool().SentenceShown);
+    EXPECT_EQ(tool().Text1.Text(), QStringLiteral("早上好！\r\nGood morning!"));
+    EXPECT_EQ(spokenFiles(), QStringList { QStringLiteral("Phonetic Symbols/Z/zao3.wav") });
+    ASSERT_EQ(SyllableTokens.size(), 3);
+    EXPECT_EQ(SyllableTokens(2), QStringLiteral("sh.ang0"));
+
+    // A structure line is shown and spoken alike.
+    player.clearCommands();
+    clickRow(1);
+    EXPECT_EQ(tool().Text1.Text(), QStringLiteral("你好，……！\r\n<<< 你好 + name"));
+    EXPECT_EQ(spokenFiles(), QStringList { QStringLiteral("Phonetic Symbols/N/ni3.wav") });
+
+    // A new category hides the sentence's syllables from the look-up.
+    tool().Combo2.setListIndex(3);
+    EXPECT_FALSE(tool().SentenceShown);
+}
+
+TEST_F(SentencesSingleTest, ASelectedCharacterShowsItsReadingInTheSentence)
+{
+    open();
+    Zoom& zoom = Windows::Load<Zoom>();
+    tool().Combo2.setListIndex(3);
+    clickRow(0);
+    ASSERT_EQ(tool().Text1.Text(), QStringLiteral("我还还书。\r\nI still return the book."));
+    const struct {
+        int start;
+        const char* reading;
+    } rows[] = { { 1, "hái" }, { 2, "huán" }, { 3, "shū" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reading);
+        zoom.Hide();
+        tool().Text1.setSelStart(row.start);
+        tool().Text1.setSelLength(1);
+        tool().Text1_MouseUp(vbLeftButton, 0, 10, 10);
+        EXPECT_TRUE(zoom.Visible());
+        EXPECT_EQ(zoom.Label1.Caption(), tool().Text1.SelText());
+        EXPECT_EQ(zoom.Label2(1).Caption(), QString::fromUtf8(row.reading));
+    }
+    EXPECT_EQ(tool().SelectedCharIndex(3), 3);
+
+    // A place past the sentence's syllables, or no row selected, shows nothing and fails nothing.
+    SyllableTokens.clear();
+    zoom.Hide();
+    tool().Text1_MouseUp(vbLeftButton, 0, 10, 10);
+    EXPECT_FALSE(zoom.Visible());
+    tool().ListView1.SelectItem(-1);
+    EXPECT_EQ(tool().SelectedCharIndex(3), 0);
+    tool().Text1_MouseUp(vbLeftButton, 0, 10, 10);
+    EXPECT_FALSE(zoom.Visible());
+}
+
+TEST_F(SentencesSingleTest, EnterSearchesEscSelectsTheKeywordsAndAskUsWritesToTheMakers)
+{
+    QList<QUrl> opened;
+    Platform().openUrl = [&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    open();
+    tool().Show();
+    tool().Combo1.setText(QStringLiteral("eat"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(tool().Combo1.lineEdit(), &press);
+    QCoreApplication::sendEvent(tool().Combo1.lineEdit(), &release);
+    EXPECT_EQ(tool().Label2.Caption(), QStringLiteral("4"));
+    EXPECT_EQ(tool().Combo1.ListCount(), 1);
+
+    tool().Combo1.lineEdit()->deselect();
+    QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(tool().Combo1.lineEdit(), &escape);
+    EXPECT_EQ(tool().Combo1.lineEdit()->selectedText(), QStringLiteral("eat"));
+
+    tool().Command1.click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(opened[0].path(), QStringLiteral("sentences@example.org;support@example.org"));
+}
