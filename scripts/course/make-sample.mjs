@@ -27,7 +27,15 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { dotSyllable, plainSyllable, soundName } from './pinyin.mjs';
 import { StrokesCredit, StrokesPackage, strokeData } from './strokes.mjs';
-import { readDialogues, readLessons, readSentences, readSounds, readSyllables, readTitles } from './sources.mjs';
+import {
+    readDialogues,
+    readLessons,
+    readPlainSentences,
+    readSentences,
+    readSounds,
+    readSyllables,
+    readTitles,
+} from './sources.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -346,10 +354,18 @@ async function main() {
         b.addDataFile(
             `Spoken/Script_${i + 1}.zem`,
             'SP',
-            sentences.flatMap((s) => [s.pinyin, s.chinese, s.english])
+            sentences.flatMap((s) => [dotSyllableString(s.pinyin), s.chinese, s.english])
         );
         sentences.forEach((s) => need(s.pinyin));
     });
+    // The sentences outside the categories, in the first plain file.
+    const plain = readPlainSentences(path.join(source, 'spoken', 'plain.txt'));
+    b.addDataFile(
+        'Spoken/Script1.zem',
+        'SP',
+        plain.flatMap((s) => [dotSyllableString(s.pinyin), s.chinese, s.english])
+    );
+    plain.forEach((s) => need(s.pinyin));
 
     // Dialogues and their recordings, named after the initials of the English.
     const { dialogues, goodbye } = readDialogues(path.join(source, 'spoken', 'dialogues.txt'));

@@ -142,6 +142,13 @@ export function readTitles(file) {
     return lines;
 }
 
+// One everyday sentence: Chinese TAB pinyin TAB English.
+function sentence(file, l) {
+    const [chinese, pinyin, english] = fields(file, l, 3);
+    if (/[,.?!:;()\/\\]/.test(chinese)) fail(file, l.line, 'use Chinese punctuation in the Chinese');
+    return { chinese, pinyin: checkPinyin(file, l.line, chinese, pinyin), english };
+}
+
 // Categories 1 to 20 of everyday sentences: [{pinyin, chinese, english}] per category.
 export function readSentences(file) {
     const parts = sections(file, sourceLines(file));
@@ -149,16 +156,17 @@ export function readSentences(file) {
     for (let k = 1; k <= 20; ++k) {
         const lines = (parts.get(String(k)) || []).filter((l) => l.text !== '');
         if (lines.length === 0) fail(file, 1, `category ${k} has no sentences`);
-        out.push(
-            lines.map((l) => {
-                const [chinese, pinyin, english] = fields(file, l, 3);
-                if (/[,.?!:;()\/\\]/.test(chinese)) fail(file, l.line, 'use Chinese punctuation in the Chinese');
-                return { chinese, pinyin: checkPinyin(file, l.line, chinese, pinyin), english };
-            })
-        );
+        out.push(lines.map((l) => sentence(file, l)));
     }
     if (parts.size !== 20) fail(file, 1, 'categories are numbered 1 to 20');
     return out;
+}
+
+// Everyday sentences outside the categories: [{pinyin, chinese, english}], one a line.
+export function readPlainSentences(file) {
+    const lines = sourceLines(file).filter((l) => l.text !== '');
+    if (lines.length === 0) fail(file, 1, 'no sentences');
+    return lines.map((l) => sentence(file, l));
 }
 
 // Dialogues ([dialogue] blocks, question first) and the goodbye sentence.

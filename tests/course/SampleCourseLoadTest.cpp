@@ -55,6 +55,7 @@ struct SampleSources {
     QStringList titles;
     QList<SampleLesson> lessons; // by number
     QList<QList<SampleSentence>> categories; // categories 1 to 20
+    QList<SampleSentence> plain; // outside the categories
 };
 
 QString sourcePath(const QString& relative)
@@ -135,6 +136,13 @@ SampleSources readSampleSources()
         }
         s.categories.append(category);
     }
+    for (const QString& line : readUtf8(sourcePath(QStringLiteral("spoken/plain.txt"))).split(QLatin1Char('\n'))) {
+        const QString text = line.trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1String("//")))
+            continue;
+        const QStringList f = text.split(QLatin1Char('\t'));
+        s.plain.append({ f.value(0), normalPinyin(f.value(1)), f.value(2) });
+    }
     return s;
 }
 
@@ -188,6 +196,7 @@ TEST_F(SampleCourseLoadTest, TextOnlyModeMakesTheEncipheredTextFilesOnly)
             expected << QStringLiteral("Lessons/Script/Lesson_%1/%2.zem").arg(lesson.number).arg(QLatin1String(name));
     for (int k = 1; k <= 20; ++k)
         expected << QStringLiteral("Spoken/Script_%1.zem").arg(k);
+    expected << QStringLiteral("Spoken/Script1.zem");
     expected.sort();
     EXPECT_EQ(allFiles(), expected);
 }
@@ -294,29 +303,45 @@ TEST_F(SampleCourseLoadTest, LoadingWindowLoadsTitlesVocabularySentencesAndIndex
     EXPECT_EQ(opened, QStringList { ResolvePath(path(QStringLiteral("Phonetic Symbols/H/huan1.wav"))) });
 }
 
-TEST_F(SampleCourseLoadTest, SpokenScriptsGiveTheSentencesOfCategories1To20InOrder)
+TEST_F(SampleCourseLoadTest, SpokenScriptsGiveTheSentencesOfCategories1To20InOrderThenThePlainOnes)
 {
     LoadSpokenScripts();
     EXPECT_TRUE(SpokenLoaded);
 
-    int expected = 0;
+    int categorised = 0;
     for (const QList<SampleSentence>& category : m_sources.categories) {
         ASSERT_FALSE(category.isEmpty());
-        expected += int(category.size());
+        categorised += int(category.size());
     }
+    ASSERT_FALSE(m_sources.plain.isEmpty());
+    const int expected = categorised + int(m_sources.plain.size());
     ASSERT_EQ(SpokenCount, expected);
-    EXPECT_EQ(SpokenCategorisedCount, expected);
+    EXPECT_EQ(SpokenCategorisedCount, categorised);
     ASSERT_EQ(SpokenSentences.size(), expected);
+    // The pinyin is written in the dotted form every course file uses: one dot a syllable.
+    const auto expectSentence = [](const SpokenSentence& loaded, const SampleSentence& s, int category, int i) {
+        EXPECT_EQ(loaded.Category, category) << i;
+        EXPECT_EQ(loaded.Chinese, s.chinese) << i;
+        EXPECT_EQ(StripPunct(loaded.Pinyin), s.pinyin) << i;
+        EXPECT_EQ(loaded.Pinyin.count(QLatin1Char('.')), s.pinyin.split(QLatin1Char(' ')).size()) << i;
+        EXPECT_EQ(loaded.English, s.english) << i;
+    };
     int i = 0;
+    int structures = 0;
     for (int k = 1; k <= 20; ++k) {
         for (const SampleSentence& s : m_sources.categories.at(k - 1)) {
-            const SpokenSentence& loaded = SpokenSentences(++i);
-            EXPECT_EQ(loaded.Category, k) << i;
-            EXPECT_EQ(loaded.Chinese, s.chinese) << i;
-            EXPECT_EQ(loaded.Pinyin, s.pinyin) << i;
-            EXPECT_EQ(loaded.English, s.english) << i;
+            ++i;
+            expectSentence(SpokenSentences(i), s, k, i);
+            structures += s.english.contains(QLatin1String("<<<")) ? 1 : 0;
         }
     }
+    for (const SampleSentence& s : m_sources.plain) {
+        ++i;
+        expectSentence(SpokenSentences(i), s, 0, i);
+    }
+    EXPECT_GE(structures, 3);
+    EXPECT_EQ(SpokenSentences(1).Pinyin, QStringLiteral("n.i3 h.ao3"));
+    EXPECT_EQ(ToneMarks(SpokenSentences(1).Pinyin), QStringLiteral("nǐ hǎo"));
 }
 
 // The dialogues of the source, each as its sentences "Chinese=English", question first.

@@ -249,22 +249,33 @@ TEST(SampleCourseSources, TitlesAreOneLineForEachOfThe140Lessons)
         EXPECT_FALSE(t.trimmed().isEmpty());
 }
 
-TEST(SampleCourseSources, EverydaySentencesFillTheTwentyCategories)
+TEST(SampleCourseSources, EverydaySentencesFillTheTwentyCategoriesAndAPlainFile)
 {
+    const auto checkLine = [](const Line& l, const char* name) {
+        EXPECT_FIELDS(l, 3, name);
+        const QStringList f = fields(l);
+        EXPECT_EQ(pinyinProblem(f.value(0), f.value(1)), QString()) << name << ":" << l.number;
+        // Only the marks the program strips before it counts characters.
+        EXPECT_FALSE(f.value(0).contains(QRegularExpression(QStringLiteral("[,.?!:;()、：；“”]"))))
+            << name << ":" << l.number;
+    };
     const Sections parts = sections(sourceLines(QStringLiteral("spoken/sentences.txt")));
     EXPECT_EQ(parts.size(), 20);
+    int structures = 0;
     for (int k = 1; k <= 20; ++k) {
         const QList<Line> lines = nonEmpty(parts.value(QString::number(k)));
         EXPECT_FALSE(lines.isEmpty()) << "category " << k;
         for (const Line& l : lines) {
-            EXPECT_FIELDS(l, 3, "sentences.txt");
-            const QStringList f = fields(l);
-            EXPECT_EQ(pinyinProblem(f.value(0), f.value(1)), QString()) << "sentences.txt:" << l.number;
-            // Only the marks the program strips before it counts characters.
-            EXPECT_FALSE(f.value(0).contains(QRegularExpression(QStringLiteral("[,.?!:;()、：；“”]"))))
-                << "sentences.txt:" << l.number;
+            checkLine(l, "sentences.txt");
+            structures += fields(l).value(2).startsWith(QLatin1String("<<<")) ? 1 : 0;
         }
     }
+    // A few sentence patterns among the sentences.
+    EXPECT_GE(structures, 3);
+    const QList<Line> plain = nonEmpty(sourceLines(QStringLiteral("spoken/plain.txt")));
+    EXPECT_FALSE(plain.isEmpty());
+    for (const Line& l : plain)
+        checkLine(l, "plain.txt");
 }
 
 TEST(SampleCourseSources, DialogueSentencesHaveTheirOwnRecordings)
