@@ -275,9 +275,9 @@ Table makeTable()
             + " readings",
         measured("magnifier/show"), milliseconds(magnifier), "", "≤ 50 ms", magnifier <= 0.05);
 
-    // The start-up timers the program must wait (the backdrop's 100 ms, the main menu's 200 ms), the course load's
-    // floor and 150 ms.
-    const double startGoal = 0.100 + 0.200 + floor + 0.150;
+    // The start-up timers the program must wait one after the other (the backdrop's 100 ms, the main menu's 200 ms,
+    // the loading window's 200 ms and the chooser step's 200 ms), the course load's floor and 150 ms.
+    const double startGoal = 0.100 + 0.200 + 0.200 + 0.200 + floor + 0.150;
     for (const auto& [name, how] : { std::pair<std::string, std::string> { "startup/wm", "with a window manager" },
              { "startup/bare", "without a window manager" } }) {
         const std::vector<double>& samples = Samples()[name];
@@ -285,7 +285,7 @@ Table makeTable()
         t.judged(
             "Start-up to the lesson chooser shown, under Xvfb " + how + ", median of " + count(double(samples.size())),
             !samples.empty() && measured("load/floor"), milliseconds(median), "",
-            "≤ 300 ms + floor + 150 ms (" + milliseconds(startGoal) + ")", median <= startGoal);
+            "≤ 700 ms of timers + floor + 150 ms (" + milliseconds(startGoal) + ")", median <= startGoal);
     }
 
     // The animation's first point to its last: one tick of the timer between each two points.
