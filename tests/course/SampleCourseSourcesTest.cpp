@@ -234,6 +234,30 @@ TEST_P(SampleLessonTest, NoBlankOrSwapFallsOnASeparator)
     }
 }
 
+TEST_P(SampleLessonTest, EveryCharacterOfTheTextIsInAWordOfThisLessonOrAnEarlierOne)
+{
+    // The read-aloud walk speaks the text word by word: a character no word holds is passed over in silence.
+    const LessonCase lesson = GetParam();
+    QString known;
+    for (const char* file :
+        { "lessons/lesson1.txt", "lessons/lesson2.txt", "lessons/lesson3.txt", "lessons/lesson81.txt" }) {
+        const Sections parts = sections(sourceLines(QString::fromLatin1(file)));
+        if (QString::fromLatin1(file).remove(QRegularExpression(QStringLiteral("\\D"))).toInt() > lesson.number)
+            continue;
+        for (const Line& l : nonEmpty(parts.value(QStringLiteral("words"))))
+            known += fields(l).value(1);
+    }
+    const Sections parts = sections(sourceLines(QString::fromLatin1(lesson.file)));
+    QString missing;
+    for (const Line& l : nonEmpty(parts.value(QStringLiteral("text")))) {
+        for (const QChar c : fields(l).value(0)) {
+            if (hanziCount(QString(c)) == 1 && !known.contains(c) && !missing.contains(c))
+                missing += c;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << lesson.file << ": " << missing.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Lessons, SampleLessonTest,
     ::testing::Values(LessonCase { "lessons/lesson1.txt", 1 }, LessonCase { "lessons/lesson2.txt", 2 },
         LessonCase { "lessons/lesson3.txt", 3 }, LessonCase { "lessons/lesson81.txt", 81 }),
