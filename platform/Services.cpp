@@ -18,11 +18,10 @@ namespace
 bool fontShowsChinese()
 {
     // Passes when an installed font covers the character 时 (U+65F6).
-    const QChar probe(0x65F6);
+    const QString probe(QChar(0x65F6));
     const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     for (const QString& family : families) {
-        QRawFont raw = QRawFont::fromFont(QFont(family), QFontDatabase::SimplifiedChinese);
-        if (raw.isValid() && raw.supportsCharacter(probe))
+        if (FontCovers(QRawFont::fromFont(QFont(family), QFontDatabase::SimplifiedChinese), probe))
             return true;
     }
     return false;
@@ -56,6 +55,17 @@ PlatformServices realServices()
 }
 
 } // namespace
+
+bool FontCovers(const QRawFont& font, const QString& text)
+{
+    if (!font.isValid())
+        return false;
+    for (const QChar c : text) {
+        if (!font.supportsCharacter(c))
+            return false;
+    }
+    return true;
+}
 
 PlatformServices& Platform()
 {

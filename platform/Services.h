@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QRawFont>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -34,6 +35,9 @@ struct PlatformServices {
 };
 
 PlatformServices& Platform();
+
+// The font has a glyph for every character of text (the display check's test).
+bool FontCovers(const QRawFont& font, const QString& text);
 
 // Puts back the real services (tests call it between cases).
 void ResetPlatformServices();
