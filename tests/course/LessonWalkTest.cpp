@@ -11,12 +11,21 @@
 #include "drills/Vocabulary.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/Notepad.h"
 #include "reading/Text.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"
 #include "shell/Begin1.h"
+#include "shell/Begin4.h"
 #include "shell/StartOrNot.h"
+#include "tools/Alphabet1.h"
+#include "tools/Chat.h"
+#include "tools/Figure.h"
+#include "tools/SentencesSingle.h"
+#include "tools/Spoken.h"
+#include "tools/Surname.h"
+#include "tools/WriteCharacter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,8 +33,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -94,6 +106,8 @@ protected:
         // The machine's own fonts decide, as when the program starts.
         Platform().displayCheck = ResetAndGetDisplayCheck();
         ASSERT_NO_FATAL_FAILURE(makeTextOnlyCourse());
+        // The full course's folder of number words, where the numbers tool keeps its lists.
+        QDir().mkpath(path(QStringLiteral("Numbers")));
         QDir().mkpath(QStringLiteral(LESSON_WALK_SCREENS_DIR));
     }
 
@@ -228,9 +242,14 @@ protected:
     {
         QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Windows of the "
                                       "lesson walk</title></head>\n<body>\n");
-        for (const QString& name : m_pictured)
+        // Every window pictured so far, by this test or the others.
+        const QStringList shots = QDir(QStringLiteral(LESSON_WALK_SCREENS_DIR))
+                                      .entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
+        for (const QString& shot : shots) {
+            const QString name = shot.chopped(4);
             html += QStringLiteral("<figure><img src=\"%1.png\" alt=\"%1\"><figcaption>%1</figcaption></figure>\n")
                         .arg(name);
+        }
         html += QStringLiteral("</body></html>\n");
         QFile index(QStringLiteral(LESSON_WALK_SCREENS_DIR "/index.html"));
         if (index.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -352,6 +371,110 @@ TEST_F(LessonWalkTest, LessonOneFromTheStart)
     ASSERT_NO_FATAL_FAILURE(closeWindow("Newwords"));
     expectProgress(1, 7);
     expectMenusBack();
+}
+
+TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    Begin& menu = *Windows::Loaded<Begin>();
+    QTest::mouseClick(&menu.Image3(2), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return Windows::IsLoaded<Begin4>() && Windows::Loaded<Begin4>()->Visible(); }));
+    picture();
+
+    struct ToolCase {
+        const char* window;
+        CommandButton Begin4::*opener;
+        std::function<void(FakePlayer&)> use; // the tool's main action and what it shows
+        std::function<void()> close; // its Close button
+    };
+    const ToolCase cases[] = {
+        { "Alphabet1", &Begin4::Command7,
+            [](FakePlayer&) {
+                Alphabet1& chart = *Windows::Loaded<Alphabet1>();
+                const int before = chart.Combo1.ListIndex();
+                QTest::mouseClick(&chart.Command2, Qt::LeftButton);
+                EXPECT_EQ(chart.Combo1.ListIndex(), before + 1);
+            },
+            [] { QTest::mouseClick(&Windows::Loaded<Alphabet1>()->Command1, Qt::LeftButton); } },
+        { "Figure", &Begin4::Command1,
+            [](FakePlayer& player) {
+                Figure& figure = *Windows::Loaded<Figure>();
+                player.clearCommands();
+                figure.Combo2.setFocus();
+                QTest::keyClicks(&figure.Combo2, QStringLiteral("12"));
+                QTest::mouseClick(&figure.Command2(0), Qt::LeftButton);
+                EXPECT_TRUE(player.lastStarted()) << "the number is not spoken";
+            },
+            [] { QTest::mouseClick(&Windows::Loaded<Figure>()->Command1, Qt::LeftButton); } },
+        { "SentencesSingle", &Begin4::Command2,
+            [](FakePlayer&) {
+                SentencesSingle& sentences = *Windows::Loaded<SentencesSingle>();
+                EXPECT_TRUE(waitFor([&] { return !sentences.Timer1.Enabled(); }));
+                EXPECT_TRUE(sentences.Command3.isEnabled());
+            },
+            [] { QTest::mouseClick(&Windows::Loaded<SentencesSingle>()->Command6, Qt::LeftButton); } },
+        { "Spoken", &Begin4::Command4,
+            [](FakePlayer&) {
+                Spoken& spoken = *Windows::Loaded<Spoken>();
+                spoken.Combo1.setFocus();
+                spoken.Combo1.lineEdit()->selectAll();
+                // Typed through the input method, as Chinese is.
+                QInputMethodEvent typed;
+                typed.setCommitString(QStringLiteral("你好"));
+                QApplication::sendEvent(spoken.Combo1.lineEdit(), &typed);
+                QTest::mouseClick(&spoken.Command3, Qt::LeftButton);
+                EXPECT_FALSE(spoken.Text1(1).Text().isEmpty() && spoken.Text1(0).Text().isEmpty())
+                    << "no dialogue shown";
+            },
+            [] { QTest::mouseClick(&Windows::Loaded<Spoken>()->Command6, Qt::LeftButton); } },
+        { "Surname", &Begin4::Command3,
+            [](FakePlayer& player) {
+                Surname& surnames = *Windows::Loaded<Surname>();
+                player.clearCommands();
+                const QRect row = surnames.ListView1.visualItemRect(surnames.ListView1.topLevelItem(0));
+                QTest::mouseClick(surnames.ListView1.viewport(), Qt::LeftButton, {}, row.center());
+                EXPECT_TRUE(player.lastStarted()) << "the surname is not spoken";
+            },
+            [] { QTest::mouseClick(&Windows::Loaded<Surname>()->Command1, Qt::LeftButton); } },
+        { "Chat", &Begin4::Command5,
+            [](FakePlayer&) {
+                Chat& chat = *Windows::Loaded<Chat>();
+                EXPECT_TRUE(waitFor([&] { return !chat.Timer2.Enabled(); }));
+            },
+            [] { QTest::mouseClick(&Windows::Loaded<Chat>()->Command3, Qt::LeftButton); } },
+        { "WriteCharacter", &Begin4::Command6,
+            [](FakePlayer&) {
+                WriteCharacter& pad = *Windows::Loaded<WriteCharacter>();
+                const QImage before = pad.grab().toImage();
+                QTest::mousePress(&pad, Qt::LeftButton, {}, QPoint(60, 60));
+                for (int k = 1; k <= 10; ++k) {
+                    QMouseEvent move(QEvent::MouseMove, QPointF(60 + 6 * k, 60 + 4 * k), QPointF(), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(&pad, &move);
+                }
+                QTest::mouseRelease(&pad, Qt::LeftButton, {}, QPoint(120, 100));
+                EXPECT_NE(pad.grab().toImage(), before) << "nothing drawn";
+            },
+            [] { QTest::mouseClick(&Windows::Loaded<WriteCharacter>()->Command1, Qt::LeftButton); } },
+    };
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        Begin4& tools = *Windows::Loaded<Begin4>();
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(&(tools.*c.opener), Qt::LeftButton);
+        ASSERT_NE(LoadedWindow(QString::fromLatin1(c.window)), nullptr);
+        EXPECT_FALSE(tools.Visible());
+        EXPECT_FALSE(menu.Visible());
+        c.use(player);
+        picture();
+        c.close();
+        EXPECT_TRUE(waitFor([&] { return LoadedWindow(QString::fromLatin1(c.window)) == nullptr; }));
+        EXPECT_TRUE(tools.Visible());
+        EXPECT_TRUE(menu.Visible());
+        EXPECT_FALSE(Windows::Loaded<Dictionary>()->Visible());
+        for (const ShownBox& box : boxes.boxes)
+            ADD_FAILURE() << "box: " << box.text.toStdString();
+    }
 }
 
 } // namespace
