@@ -283,7 +283,7 @@ TEST_F(LessonWalkTest, LessonOneFromTheStart)
     expectProgress(1, 2);
     expectMenusBack();
 
-    // Task 2 has no end of its own yet: opened and closed, the progress stays.
+    // Task 2 opened and left unfinished: the leave box let go, the progress stays.
     ASSERT_NO_FATAL_FAILURE(open(1));
     ASSERT_NO_FATAL_FAILURE(closeWindow("Typing"));
     expectProgress(1, 2);
@@ -318,7 +318,7 @@ TEST_F(LessonWalkTest, LessonOneFromTheStart)
     expectProgress(1, 4);
     expectMenusBack();
 
-    // Tasks 4 and 5: opened and closed.
+    // Tasks 4 and 5 opened and left unfinished.
     ASSERT_NO_FATAL_FAILURE(open(3));
     ASSERT_NO_FATAL_FAILURE(closeWindow("Exercise3"));
     expectProgress(1, 4);
