@@ -523,11 +523,7 @@ void ListeningTV::ReadAloudNextWord()
 void ListeningTV::ShowWord(const QString& word, int index, bool source, bool search)
 {
     const int n = int(word.size());
-    QString sound;
-    if (source && index >= 1 && index <= WordTable.entries())
-        sound = WordSyllables(word, WordTable(0, index), WordTable(2, index));
-    else if (!source && index >= 1 && index <= VocabWords.entries() && index <= VocabPinyin.size())
-        sound = WordSyllables(word, VocabWords(0, index), VocabPinyin(index));
+    const QString sound = WalkedWordSyllables(word, index, source);
     ScanPos = qint16(ScanPos + n);
 
     const int at = int(Text1.Text().indexOf(word, qMax(0, SearchFrom - 1)));

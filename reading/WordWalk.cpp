@@ -115,3 +115,12 @@ QString WordSyllables(const QString& word, const QString& entryChinese, const QS
     }
     return sound;
 }
+
+QString WalkedWordSyllables(const QString& word, int index, bool source)
+{
+    if (source && index >= 1 && index <= WordTable.entries())
+        return WordSyllables(word, WordTable(0, index), WordTable(2, index));
+    if (!source && index >= 1 && index <= VocabWords.entries() && index <= VocabPinyin.size())
+        return WordSyllables(word, VocabWords(0, index), VocabPinyin(index));
+    return {};
+}

@@ -26,3 +26,7 @@ WalkStep NextWalkWord(const QString& text, int textLength, int scanPos);
 // The syllables of word inside its entry's tone-numbered pinyin, joined: the entry's
 // Chinese without punctuation gives the word's place; empty when none belongs to it.
 QString WordSyllables(const QString& word, const QString& entryChinese, const QString& entryPinyin);
+
+// The syllables of a walked word from the entry the walk found it in (the lesson's words
+// when source, else the vocabulary); empty for an entry out of range.
+QString WalkedWordSyllables(const QString& word, int index, bool source);
