@@ -1,17 +1,26 @@
-// A learner's walk through lesson 1 of the sample course from the program's start, through the windows' own
-// controls: each pass moves the progress file on, each close brings the menus back, and every window met is
+// A learner's walk through the sample course from the program's start, through the windows' own controls: every task
+// of lesson 1 passed and its new words used, after which the chooser offers lesson 2; each pass moves the progress
+// file on and brings the menus back with the task reached; every tool does its main action; and every window met is
 // pictured with its Chinese text drawn in a font that has the glyphs.
 #include "support/LoadedWindow.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ShellFixture.h"
+#include "support/TextOnlyCourse.h"
 #include "support/Timers.h"
 
 #include "core/Module1.h"
 #include "core/TaskRules.h"
+#include "drills/Exercise3.h"
+#include "drills/FindSentence.h"
+#include "drills/Question.h"
+#include "drills/Result1.h"
+#include "drills/Typing.h"
 #include "drills/Vocabulary.h"
+#include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
+#include "reading/Newwords.h"
 #include "reading/Notepad.h"
 #include "reading/Text.h"
 #include "shell/Background.h"
@@ -40,14 +49,23 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 
 #include <functional>
+#include <memory>
+#include <random>
 
 namespace
 {
+
+// A repeatable stand-in for the program's random generator.
+std::function<double()> SeededDraws(unsigned seed)
+{
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
 
 bool IsChinese(QChar c)
 {
@@ -105,7 +123,7 @@ protected:
         ShellFixture::SetUp();
         // The machine's own fonts decide, as when the program starts.
         Platform().displayCheck = ResetAndGetDisplayCheck();
-        ASSERT_NO_FATAL_FAILURE(makeTextOnlyCourse());
+        ASSERT_NO_FATAL_FAILURE(MakeTextOnlyCourse(m_dir.path(), m_work));
         // The full course's folder of number words, where the numbers tool keeps its lists.
         QDir().mkpath(path(QStringLiteral("Numbers")));
         QDir().mkpath(QStringLiteral(LESSON_WALK_SCREENS_DIR));
@@ -124,20 +142,6 @@ protected:
     {
         writeIndex();
         ShellFixture::TearDown();
-    }
-
-    // The maker script's text-only mode into the program folder (node is a build dependency).
-    void makeTextOnlyCourse()
-    {
-        ASSERT_TRUE(m_work.isValid());
-        QProcess process;
-        process.start(QStringLiteral(NODE_PATH),
-            { QStringLiteral(MAKE_SAMPLE_SCRIPT), QStringLiteral("--text-only"), QStringLiteral("--source"),
-                QStringLiteral(SAMPLE_COURSE_SOURCES), QStringLiteral("--out"), m_dir.path(), QStringLiteral("--work"),
-                m_work.path(), QStringLiteral("--coursemaker"), QStringLiteral(COURSEMAKER_PATH) });
-        ASSERT_TRUE(process.waitForStarted(30000)) << "node could not be started";
-        ASSERT_TRUE(process.waitForFinished(120000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     }
 
     // The program started as main starts it, with the progress file at (lesson, task) or none, up to the chooser.
@@ -256,42 +260,75 @@ protected:
             index.write(html.toUtf8());
     }
 
-    QTemporaryDir m_work;
-    QStringList m_pictured;
-};
-
-TEST_F(LessonWalkTest, LessonOneFromTheStart)
-{
-    // Task 1: the learner types a translation into the notepad and hands it in.
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    EXPECT_EQ(chooser().Combo1.ListIndex(), 0);
-    ASSERT_NO_FATAL_FAILURE(open(0));
+    // The chooser's rows as the progress (lesson, task) leaves them on the lesson shown: the tasks passed and the
+    // one reached open, the others shut.
+    void expectRows(int shown, qint16 lesson, qint16 task)
     {
-        Text& text = *Windows::Loaded<Text>();
-        QString translation;
-        for (int i = 1; i <= WordCount; ++i)
-            translation += WordTable(1, i) + QStringLiteral(". ");
-        while (2 * translation.size() < text.Text1.Text().size())
-            translation += QStringLiteral("And so on. ");
-        Notepad& notepad = *Windows::Loaded<Notepad>();
-        QTest::keyClicks(&notepad.Text1, translation);
-        picture();
-        MsgBoxRecorder boxes;
-        QTest::mouseClick(&text.Command1, Qt::LeftButton);
+        EXPECT_EQ(chooser().Combo1.ListIndex(), shown - 1);
+        for (int k = 0; k <= 6; ++k) {
+            const bool open = shown < lesson || (shown == lesson && k + 1 <= task) || (shown > lesson && k == 0);
+            EXPECT_EQ(chooser().Command1(k).isEnabled(), open) << "lesson " << shown << " task " << k + 1;
+        }
     }
-    EXPECT_FALSE(Windows::IsLoaded<Text>());
-    expectProgress(1, 2);
-    expectMenusBack();
 
-    // Task 2 opened and left unfinished: the leave box let go, the progress stays.
-    ASSERT_NO_FATAL_FAILURE(open(1));
-    ASSERT_NO_FATAL_FAILURE(closeWindow("Typing"));
-    expectProgress(1, 2);
-    expectMenusBack();
+    // After a pass: the window gone, the progress file at (lesson, task), the menus back with the rows and the focus
+    // on the task reached (the new words after the last task).
+    void expectPassed(const char* window, qint16 lesson, qint16 task)
+    {
+        SCOPED_TRACE(window);
+        EXPECT_EQ(LoadedWindow(QString::fromLatin1(window)), nullptr);
+        expectProgress(lesson, task);
+        expectMenusBack();
+        EXPECT_FALSE(Windows::Loaded<Dictionary>()->Visible());
+        expectRows(OpenLesson, lesson, task);
+        QWidget* focus = &chooser().Command1(task == 1 ? 7 : task - 1);
+        EXPECT_EQ(chooser().focusWidget(), focus);
+    }
 
-    // Task 3: every meaning picked right.
-    ASSERT_NO_FATAL_FAILURE(startProgram(1, 3));
-    ASSERT_NO_FATAL_FAILURE(open(2));
+    // Task 2: each character typed in pinyin as shown, key by key, and picked from the candidate line by its digit.
+    void passTyping()
+    {
+        Typing& w = *Windows::Loaded<Typing>();
+        MsgBoxRecorder boxes(vbOK);
+        const int count = w.CharCount;
+        ASSERT_GT(count, 0);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(w.Label1.Caption().toStdString());
+            ASSERT_TRUE(w.KeYiShuRu);
+            // The character is spoken half a second after it is shown.
+            ASSERT_TRUE(FireTimer(w.Timer5));
+            player.finish(&shared());
+            QString letters = w.Label3.Caption().normalized(QString::NormalizationForm_D);
+            letters.remove(QRegularExpression(QStringLiteral("[^a-z\\x{00FC}]")));
+            letters.replace(QChar(0xFC), QLatin1Char('v'));
+            ASSERT_FALSE(letters.isEmpty());
+            for (const QChar c : letters)
+                QTest::keyClick(&w, Qt::Key(Qt::Key_A + (c.unicode() - 'a')));
+            if (i == 0)
+                picture();
+            // The candidates, nine to a page: the next page until the character is on show.
+            const QString target = w.Label1.Caption();
+            for (int page = 0; page < 20 && !w.Label5.Caption().contains(target); ++page)
+                QTest::keyClick(&w, Qt::Key_Equal);
+            const QString line = w.Label5.Caption();
+            const qsizetype at = line.indexOf(QLatin1Char(' ') + target + QLatin1Char(' '));
+            ASSERT_GE(at, 1) << line.toStdString();
+            QTest::keyClick(&w, Qt::Key(Qt::Key_0 + line.at(at - 1).digitValue()));
+            ASSERT_EQ(w.Label6.Caption(), QStringLiteral("Correct! Press any key to go to next word."));
+            player.finish(&shared());
+            // Any key goes on; after the last character the run is judged.
+            QTest::keyClick(&w, Qt::Key_Space);
+        }
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).text, PassText(2));
+        // The window closes 200 ms after the pass box.
+        ASSERT_TRUE(Windows::IsLoaded<Typing>());
+        ASSERT_TRUE(FireTimer(w.Timer2));
+        EXPECT_FALSE(Windows::IsLoaded<Typing>());
+    }
+
+    // Task 3: each word's meaning clicked among the options.
+    void passVocabulary()
     {
         Vocabulary& v = *Windows::Loaded<Vocabulary>();
         QPointer<Vocabulary> guard(&v);
@@ -314,23 +351,155 @@ TEST_F(LessonWalkTest, LessonOneFromTheStart)
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes.at(0).text, PassText(3));
     }
-    EXPECT_FALSE(Windows::IsLoaded<Vocabulary>());
-    expectProgress(1, 4);
-    expectMenusBack();
 
-    // Tasks 4 and 5 opened and left unfinished.
+    // Task 4: Start, each blank filled by a click on its answer among the candidates, Done and Yes.
+    void passBlanks()
+    {
+        Exercise3& w = *Windows::Loaded<Exercise3>();
+        ASSERT_TRUE(Windows::Loaded<Result1>());
+        QTest::mouseClick(&w.Command4, Qt::LeftButton);
+        ASSERT_GT(BlankCount, 0);
+        for (int n = 0; n < BlankCount; ++n) {
+            const int k = w.Combo1.ListIndex() + 1;
+            ASSERT_GE(k, 1);
+            int i = 0;
+            for (int j = 1; j <= 4 && i == 0; ++j) {
+                if (w.Label1(j).Visible() && w.Label1(j).Caption() == Blanks(k).Correct)
+                    i = j;
+            }
+            ASSERT_NE(i, 0) << "blank " << k;
+            if (n == 0)
+                picture();
+            QTest::mouseClick(&w.Label1(i), Qt::LeftButton);
+            EXPECT_EQ(Blanks(k).Given, Blanks(k).Correct);
+        }
+        MsgBoxRecorder boxes;
+        boxes.queueAnswers({ vbYes, vbOK });
+        QTest::mouseClick(&w.Command4, Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 2);
+        EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("Are you sure?"));
+        EXPECT_EQ(boxes.boxes.at(1).text, PassText(4));
+        EXPECT_FALSE(Windows::IsLoaded<Result1>());
+    }
+
+    // Task 5: Start; each sentence heard to its end and its box clicked, then Next.
+    void passFindSentence()
+    {
+        FindSentence& w = *Windows::Loaded<FindSentence>();
+        MsgBoxRecorder boxes(vbOK);
+        QTest::mouseClick(&w.Command5, Qt::LeftButton);
+        for (int q = 0; q < 100 && boxes.boxes.isEmpty(); ++q) {
+            ASSERT_TRUE(player.isPlaying(&w.MMControl1)) << "sentence " << w.SentenceIndex;
+            ASSERT_TRUE(FireTimer(w.Timer1));
+            player.finish(&w.MMControl1);
+            const QString heard = TextLines(w.SentenceIndex).trimmed();
+            ASSERT_EQ(w.Text1(w.RightBox).Text(), heard);
+            if (q == 0)
+                picture();
+            QTest::mouseClick(&w.Command2(w.RightBox), Qt::LeftButton);
+            ASSERT_EQ(w.Label2.Caption(), QStringLiteral("Right  正确!"));
+            QTest::mouseClick(&w.Command4, Qt::LeftButton);
+        }
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).text, PassText(5));
+    }
+
+    // Task 7: each question's right answers ticked, OK, then Next.
+    void passQuestions()
+    {
+        Question& w = *Windows::Loaded<Question>();
+        MsgBoxRecorder boxes(vbOK);
+        ASSERT_GT(w.QuestionCount, 0);
+        for (int q = 1; q <= w.QuestionCount; ++q) {
+            ASSERT_EQ(w.CurrentQuestion, q);
+            const QuestionRecord& record = w.Questions.Questions(q);
+            for (int k = 0; k < 4 && k < record.Count; ++k) {
+                if (record.Flags(k + 1) == 1)
+                    QTest::mouseClick(&w.Check2(k), Qt::LeftButton);
+            }
+            if (q == 1)
+                picture();
+            QTest::mouseClick(&w.Command2, Qt::LeftButton);
+            if (!Windows::IsLoaded<Question>() || !boxes.boxes.isEmpty())
+                break;
+            EXPECT_EQ(w.Label3(2).Caption(), QStringLiteral("Right  正确"));
+            ASSERT_EQ(w.Command2.Caption(), QStringLiteral("Next"));
+            QTest::mouseClick(&w.Command2, Qt::LeftButton);
+        }
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).text, PassText(7));
+    }
+
+    // The new words: the first shown half a second after opening, then each in turn by ">>", spoken.
+    void useNewWords()
+    {
+        Newwords& v = *Windows::Loaded<Newwords>();
+        ASSERT_TRUE(FireTimer(v.Timer1));
+        ASSERT_GT(WordCount, 1);
+        for (int i = 1; i <= WordCount; ++i) {
+            EXPECT_EQ(v.Label1(0).Caption(), WordTable(0, i));
+            EXPECT_EQ(v.Label1(2).Caption(), WordTable(1, i));
+            EXPECT_EQ(v.Label3.Caption(), QStringLiteral("%1 / %2").arg(i).arg(WordCount));
+            EXPECT_TRUE(player.isPlaying(&shared()));
+            for (int k = 0; k < 20 && player.finish(&shared()); ++k) { }
+            if (i == 1)
+                picture();
+            if (i < WordCount)
+                QTest::mouseClick(&v.Command2, Qt::LeftButton);
+        }
+        QTest::mouseClick(&v.Command1, Qt::LeftButton);
+        EXPECT_FALSE(Windows::IsLoaded<Newwords>());
+    }
+
+    QTemporaryDir m_work;
+    QStringList m_pictured;
+};
+
+TEST_F(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
+{
+    SetRandomSource(SeededDraws(24));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    expectRows(1, 1, 1);
+
+    // Task 1: the learner types a translation into the notepad and hands it in.
+    ASSERT_NO_FATAL_FAILURE(open(0));
+    {
+        Text& text = *Windows::Loaded<Text>();
+        QString translation;
+        for (int i = 1; i <= WordCount; ++i)
+            translation += WordTable(1, i) + QStringLiteral(". ");
+        while (2 * translation.size() < text.Text1.Text().size())
+            translation += QStringLiteral("And so on. ");
+        Notepad& notepad = *Windows::Loaded<Notepad>();
+        QTest::keyClicks(&notepad.Text1, translation);
+        picture();
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(&text.Command1, Qt::LeftButton);
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+    }
+    expectPassed("Text", 1, 2);
+
+    // Task 2: every new character typed and picked.
+    ASSERT_NO_FATAL_FAILURE(open(1));
+    ASSERT_NO_FATAL_FAILURE(passTyping());
+    expectPassed("Typing", 1, 3);
+
+    // Task 3: every meaning picked right.
+    ASSERT_NO_FATAL_FAILURE(open(2));
+    ASSERT_NO_FATAL_FAILURE(passVocabulary());
+    expectPassed("Vocabulary", 1, 4);
+
+    // Task 4: every blank filled right.
     ASSERT_NO_FATAL_FAILURE(open(3));
-    ASSERT_NO_FATAL_FAILURE(closeWindow("Exercise3"));
-    expectProgress(1, 4);
-    expectMenusBack();
-    ASSERT_NO_FATAL_FAILURE(startProgram(1, 5));
+    ASSERT_NO_FATAL_FAILURE(passBlanks());
+    expectPassed("Exercise3", 1, 5);
+
+    // Task 5: every sentence found.
     ASSERT_NO_FATAL_FAILURE(open(4));
-    ASSERT_NO_FATAL_FAILURE(closeWindow("FindSentence"));
-    expectProgress(1, 5);
-    expectMenusBack();
+    ASSERT_NO_FATAL_FAILURE(passFindSentence());
+    expectPassed("FindSentence", 1, 6);
 
     // Task 6: the read-aloud walk runs to the text's end on the player's ends.
-    ASSERT_NO_FATAL_FAILURE(startProgram(1, 6));
     ASSERT_NO_FATAL_FAILURE(open(5));
     {
         Text& text = *Windows::Loaded<Text>();
@@ -358,19 +527,34 @@ TEST_F(LessonWalkTest, LessonOneFromTheStart)
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("You have finished task 6. Let's go on to do task 7."));
     }
-    EXPECT_FALSE(Windows::IsLoaded<Text>());
-    expectProgress(1, 7);
-    expectMenusBack();
+    expectPassed("Text", 1, 7);
 
-    // Task 7 and the new words: opened and closed.
+    // Task 7: the questions answered; the lesson is finished and the progress moves to lesson 2.
     ASSERT_NO_FATAL_FAILURE(open(6));
-    ASSERT_NO_FATAL_FAILURE(closeWindow("Question"));
-    expectProgress(1, 7);
-    expectMenusBack();
+    ASSERT_NO_FATAL_FAILURE(passQuestions());
+    expectPassed("Question", 2, 1);
+
+    // The new words, each shown and spoken in turn.
     ASSERT_NO_FATAL_FAILURE(open(7));
-    ASSERT_NO_FATAL_FAILURE(closeWindow("Newwords"));
-    expectProgress(1, 7);
+    ASSERT_NO_FATAL_FAILURE(useNewWords());
+    expectProgress(2, 1);
     expectMenusBack();
+    expectRows(1, 2, 1);
+
+    // The chooser offers lesson 2: picked from the list by key, its first task open and the only one.
+    chooser().Combo1.setFocus();
+    QTest::keyClick(&chooser().Combo1, Qt::Key_Down);
+    EXPECT_EQ(OpenLesson, 2);
+    expectRows(2, 2, 1);
+    EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(0));
+    picture();
+    // Started again, the program opens on lesson 2.
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    expectRows(2, 2, 1);
+    // The task reached is red.
+    EXPECT_EQ(chooser().Label2(0).ForeColor(), 0x0000FFu);
+    ASSERT_NO_FATAL_FAILURE(open(0));
+    EXPECT_EQ(Windows::Loaded<Text>()->Label2.Caption(), QStringLiteral("Lesson 2"));
 }
 
 TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)

@@ -12,6 +12,7 @@
 #include "support/FakePlayer.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
+#include "support/TextOnlyCourse.h"
 #include "support/Timers.h"
 #include "tools/Spoken.h"
 
@@ -158,23 +159,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(makeTextOnlyCourse());
     }
 
-    // Runs the maker script's text-only mode into AppFolder; node is a build dependency, so its
-    // absence fails the test.
-    void makeTextOnlyCourse()
-    {
-        ASSERT_TRUE(m_work.isValid());
-        QProcess process;
-        process.start(QStringLiteral(NODE_PATH),
-            { QStringLiteral(MAKE_SAMPLE_SCRIPT), QStringLiteral("--text-only"), QStringLiteral("--source"),
-                QStringLiteral(SAMPLE_COURSE_SOURCES), QStringLiteral("--out"), m_dir.path(), QStringLiteral("--work"),
-                m_work.path(), QStringLiteral("--coursemaker"), QStringLiteral(COURSEMAKER_PATH) });
-        ASSERT_TRUE(process.waitForStarted(30000))
-            << "node could not be started (" << NODE_PATH << "): " << process.errorString().toStdString()
-            << "; Node.js is needed to build the sample course (scripts/setup installs it)";
-        ASSERT_TRUE(process.waitForFinished(120000)) << "make-sample.mjs --text-only did not finish";
-        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    }
+    void makeTextOnlyCourse() { MakeTextOnlyCourse(m_dir.path(), m_work); }
 
     int wordCount() const
     {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "support/ChooserFixture.h"
+#include "support/TextOnlyCourse.h"
 
 #include "core/CourseData.h"
 #include "core/Module1.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 // The chooser fixture on the sample course's text files, made by the maker script's text-only mode (titles, texts,
@@ -23,19 +23,8 @@ protected:
         ASSERT_GT(LessonVocabCount, 0);
     }
 
-    // The maker script's text-only mode into the program folder (node is a build dependency).
-    void makeTextOnlyCourse()
-    {
-        ASSERT_TRUE(m_work.isValid());
-        QProcess process;
-        process.start(QStringLiteral(NODE_PATH),
-            { QStringLiteral(MAKE_SAMPLE_SCRIPT), QStringLiteral("--text-only"), QStringLiteral("--source"),
-                QStringLiteral(SAMPLE_COURSE_SOURCES), QStringLiteral("--out"), m_dir.path(), QStringLiteral("--work"),
-                m_work.path(), QStringLiteral("--coursemaker"), QStringLiteral(COURSEMAKER_PATH) });
-        ASSERT_TRUE(process.waitForStarted(30000)) << "node could not be started";
-        ASSERT_TRUE(process.waitForFinished(120000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    }
+    // The maker script's text-only mode into the program folder.
+    void makeTextOnlyCourse() { MakeTextOnlyCourse(m_dir.path(), m_work); }
 
     // The lesson as the chooser opens it, with a recording for each line (the text-only course has none).
     void openLesson(int n, qint16 task)
