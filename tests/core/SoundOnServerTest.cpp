@@ -5,17 +5,14 @@
 #include "core/SoundDispatch.h"
 #include "platform/MMControl.h"
 #include "platform/MediaBackend.h"
+#include "support/EventLoop.h"
 #include "support/ProgramFixture.h"
 #include "support/SinkMonitor.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
 #include <QProcess>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -29,30 +26,6 @@ using Clock = std::chrono::steady_clock;
 
 const QStringList Syllables
     = QString::fromLatin1("ni3 hao3 huan1 ying2 shi3 yong4 tai4 sha1 li4 xie4 zai4 jian4").split(QLatin1Char(' '));
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.hasExpired(timeoutMs))
-            loop.quit();
-    });
-    poll.start(1);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void runFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    runUntil([&] { return clock.hasExpired(ms); }, ms + 1000);
-}
 
 double median(std::vector<double> v)
 {
@@ -68,15 +41,9 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        const QString missing = SoundServerMissing();
-        const bool required = qEnvironmentVariableIntValue("TESSALY_REQUIRE_SOUND_SERVER") == 1;
-        if (!missing.isEmpty()) {
-            if (required)
-                FAIL() << "a sound server is required here: " << missing.toStdString();
-            GTEST_SKIP() << "no sound server to play on: " << missing.toStdString();
-        }
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            FAIL() << "the server answers but Qt sees no audio output";
+        RequireSoundServer();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ResetCompletionSteps();
         unsigned seed = 1;
         int ms = 150;
@@ -126,7 +93,7 @@ TEST_F(SoundOnServerTest, SixtySyllablesAreHeardWholeAndSoon)
 {
     SinkMonitor monitor;
     ASSERT_TRUE(monitor.start());
-    ASSERT_TRUE(runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
+    ASSERT_TRUE(RunUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
         << "the monitor records nothing";
 
     std::vector<Expected> expected;
@@ -137,8 +104,8 @@ TEST_F(SoundOnServerTest, SixtySyllablesAreHeardWholeAndSoon)
     // to 150 ms; then queues of five that hand over from one syllable to the next.
     const int gaps[] = { 0, 20, 60, 150 };
     for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(runUntil([&] { return m_player->Mode() != mciModePlay; }, 3000));
-        runFor(gaps[i % 4]);
+        ASSERT_TRUE(RunUntil([&] { return m_player->Mode() != mciModePlay; }, 3000));
+        RunFor(gaps[i % 4]);
         const QString s = syllable();
         expected.push_back({ s, Clock::now() });
         PlaySound(recording(s), 0);
@@ -146,8 +113,8 @@ TEST_F(SoundOnServerTest, SixtySyllablesAreHeardWholeAndSoon)
     bool queueEnded = false;
     RegisterQueueEndStep(linkOwner(), QueueEndVocabulary, [&] { queueEnded = true; });
     for (int q = 0; q < 8; ++q) {
-        ASSERT_TRUE(runUntil([&] { return m_player->Mode() != mciModePlay; }, 3000));
-        runFor(q % 2 ? 0 : 80);
+        ASSERT_TRUE(RunUntil([&] { return m_player->Mode() != mciModePlay; }, 3000));
+        RunFor(q % 2 ? 0 : 80);
         QString chain;
         for (int k = 0; k < 5; ++k) {
             const QString s = syllable();
@@ -157,9 +124,9 @@ TEST_F(SoundOnServerTest, SixtySyllablesAreHeardWholeAndSoon)
         CurrentTask = 3;
         queueEnded = false;
         QueueSyllables(chain);
-        ASSERT_TRUE(runUntil([&] { return queueEnded; }, 5000)) << "queue " << q << " did not reach its end";
+        ASSERT_TRUE(RunUntil([&] { return queueEnded; }, 5000)) << "queue " << q << " did not reach its end";
     }
-    runFor(400);
+    RunFor(400);
     monitor.stop();
     ASSERT_EQ(expected.size(), 60u);
 
@@ -238,7 +205,7 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
         QElapsedTimer clock;
         clock.start();
         m_player->Command(QStringLiteral("Play"));
-        ASSERT_TRUE(runUntil([&] { return done.size() == play + 1; }, 5000)) << "play " << play;
+        ASSERT_TRUE(RunUntil([&] { return done.size() == play + 1; }, 5000)) << "play " << play;
         EXPECT_EQ(done.last(), mciSuccessful);
         EXPECT_GE(clock.elapsed(), m_player->Length() - 5) << "play " << play;
         EXPECT_LE(clock.elapsed(), m_player->Length() + 1000) << "play " << play;

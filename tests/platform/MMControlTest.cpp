@@ -2,16 +2,15 @@
 // end.
 #include "platform/MMControl.h"
 #include "platform/MediaBackend.h"
+#include "support/EventLoop.h"
 #include "support/FakePlayer.h"
 #include "support/ToneFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -19,32 +18,6 @@
 
 namespace
 {
-
-// Runs the event loop until done() holds or timeoutMs has passed.
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.hasExpired(timeoutMs))
-            loop.quit();
-    });
-    poll.start(1);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-// Lets the event loop run for ms (to see that nothing more arrives).
-void runFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    runUntil([&] { return clock.hasExpired(ms); }, ms + 1000);
-}
 
 const int wavFormat = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 const int mp3Format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
@@ -101,7 +74,7 @@ public:
 
     bool letPlayEnd(MMControl& control) override
     {
-        const bool ended = runUntil([&] { return control.Mode() != mciModePlay; }, 3000);
+        const bool ended = RunUntil([&] { return control.Mode() != mciModePlay; }, 3000);
         settle(control);
         return ended;
     }
@@ -111,13 +84,13 @@ public:
         // Posted when the output reaches the end, so it runs before the control's own delivery.
         SetPlaybackObserver({ {},
             [&](const MMControl&, auto) { QMetaObject::invokeMethod(&control, between, Qt::QueuedConnection); } });
-        const bool ended = runUntil([&] { return control.Mode() != mciModePlay; }, 3000);
+        const bool ended = RunUntil([&] { return control.Mode() != mciModePlay; }, 3000);
         settle(control);
         SetPlaybackObserver({});
         return ended;
     }
 
-    void settle(MMControl&) override { runFor(30); }
+    void settle(MMControl&) override { RunFor(30); }
 
 private:
     QTemporaryDir m_dir;
@@ -349,7 +322,7 @@ TEST_P(MediaRules, HandlerMayDestroyTheControl)
     raw->Command(QStringLiteral("Play"));
     raw->setNotify(true);
     raw->Command(QStringLiteral("Stop")); // two completions queued; the first one deletes
-    runFor(20);
+    RunFor(20);
     control = std::make_unique<MMControl>();
 }
 
@@ -444,7 +417,7 @@ TEST_F(MediaFiles, WavAndMp3OpenWithTheirLengthAndPlayToTheEnd)
         control.setNotify(true);
         control.Command(QStringLiteral("Play"));
         EXPECT_EQ(control.Mode(), mciModePlay);
-        ASSERT_TRUE(runUntil([&] { return !log.codes.isEmpty(); }, 3000));
+        ASSERT_TRUE(RunUntil([&] { return !log.codes.isEmpty(); }, 3000));
         const qint64 took = clock.elapsed();
         EXPECT_EQ(log.codes, QList<int>({ mciSuccessful }));
         EXPECT_GE(took, control.Length() - 2);
@@ -469,11 +442,11 @@ TEST_F(MediaFiles, FromToPlaysEndAtTo)
     control.setTo(500);
     control.setNotify(true);
     control.Command(QStringLiteral("Play"));
-    ASSERT_TRUE(runUntil([&] { return clock.elapsed() >= 100; }, 2000));
+    ASSERT_TRUE(RunUntil([&] { return clock.elapsed() >= 100; }, 2000));
     const qint32 midway = control.Position();
     EXPECT_GE(midway, 290);
     EXPECT_LT(midway, 500);
-    ASSERT_TRUE(runUntil([&] { return !log.codes.isEmpty(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return !log.codes.isEmpty(); }, 3000));
     const qint64 took = clock.elapsed();
     EXPECT_EQ(log.codes, QList<int>({ mciSuccessful }));
     EXPECT_GE(took, 298);
@@ -486,7 +459,7 @@ TEST_F(MediaFiles, FromToPlaysEndAtTo)
     control.setFrom(900);
     control.setNotify(true);
     control.Command(QStringLiteral("Play"));
-    ASSERT_TRUE(runUntil([&] { return log.codes.size() == 2; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return log.codes.size() == 2; }, 3000));
     EXPECT_EQ(control.Position(), 1000);
 }
 
@@ -502,19 +475,19 @@ TEST_F(MediaFiles, StopKeepsThePositionAndPlayGoesOnFromThere)
     control.Command(QStringLiteral("Play"));
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(runUntil([&] { return clock.elapsed() >= 80; }, 2000));
+    ASSERT_TRUE(RunUntil([&] { return clock.elapsed() >= 80; }, 2000));
     control.Command(QStringLiteral("Stop"));
     const qint32 stoppedAt = control.Position();
     EXPECT_GE(stoppedAt, 680);
     EXPECT_LT(stoppedAt, 1000);
-    runFor(50);
+    RunFor(50);
     EXPECT_EQ(control.Position(), stoppedAt);
 
     clock.restart();
     control.setNotify(true);
     control.Command(QStringLiteral("Play"));
     EXPECT_GE(control.Position(), stoppedAt);
-    ASSERT_TRUE(runUntil([&] { return !log.codes.isEmpty(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return !log.codes.isEmpty(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1000 - stoppedAt - 2);
 }
 
@@ -566,7 +539,7 @@ TEST_F(MediaFiles, FirstSampleAndEndAreObserved)
     const auto before = std::chrono::steady_clock::now();
     control.Command(QStringLiteral("Play"));
     EXPECT_EQ(firsts, 1);
-    ASSERT_TRUE(runUntil([&] { return ends == 1; }, 2000));
+    ASSERT_TRUE(RunUntil([&] { return ends == 1; }, 2000));
     SetPlaybackObserver({});
     EXPECT_LE(first - before, std::chrono::milliseconds(5));
     EXPECT_GE(end - first, std::chrono::milliseconds(49));

@@ -1,5 +1,9 @@
 #include "support/SinkMonitor.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -272,4 +276,16 @@ HeardSound FindSound(const std::vector<float>& x, const std::vector<float>& t, q
     while (h.onset < h.at + len && h.onset < qint64(x.size()) && std::abs(x[size_t(h.onset)]) < 0.02f)
         ++h.onset;
     return h;
+}
+
+void RequireSoundServer()
+{
+    const QString missing = SoundServerMissing();
+    if (!missing.isEmpty()) {
+        if (qEnvironmentVariableIntValue("TESSALY_REQUIRE_SOUND_SERVER") == 1)
+            FAIL() << "a sound server is required here: " << missing.toStdString();
+        GTEST_SKIP() << "no sound server to play on: " << missing.toStdString();
+    }
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        FAIL() << "the server answers but Qt sees no audio output";
 }

@@ -16,6 +16,11 @@
 // why not.
 QString SoundServerMissing();
 
+// For a test's SetUp: skips the test when no sound server answers (fails it instead when
+// TESSALY_REQUIRE_SOUND_SERVER=1), and fails it when the server answers but Qt sees no audio
+// output. SetUp goes on only when neither happened (check IsSkipped() and HasFatalFailure()).
+void RequireSoundServer();
+
 class SinkMonitor
 {
 public:

@@ -4,37 +4,17 @@
 #include "platform/MMControl.h"
 #include "platform/MediaBackend.h"
 #include "platform/Windows.h"
+#include "support/EventLoop.h"
 #include "support/ProgramFixture.h"
 #include "support/SinkMonitor.h"
 #include "tools/Samples.h"
 #include "tools/StrokeFile.h"
 #include "tools/WriteCharacter.h"
 
-#include <QAudioDevice>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QTimer>
 #include <chrono>
 
 namespace
 {
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.hasExpired(timeoutMs))
-            loop.quit();
-    });
-    poll.start(2);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 class SamplesOnServerTest : public ProgramFixture
 {
@@ -42,14 +22,9 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        const QString missing = SoundServerMissing();
-        if (!missing.isEmpty()) {
-            if (qEnvironmentVariableIntValue("TESSALY_REQUIRE_SOUND_SERVER") == 1)
-                FAIL() << "a sound server is required here: " << missing.toStdString();
-            GTEST_SKIP() << "no sound server to play on: " << missing.toStdString();
-        }
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            FAIL() << "the server answers but Qt sees no audio output";
+        RequireSoundServer();
+        if (IsSkipped() || HasFatalFailure())
+            return;
 
         // 爸 (file 2): one stroke of two points, read bà.
         QByteArray bytes;
@@ -77,7 +52,7 @@ protected:
         m_previous = CurrentMediaBackendFactory();
         SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
         ASSERT_TRUE(m_monitor.start());
-        ASSERT_TRUE(runUntil([&] { return m_monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
+        ASSERT_TRUE(RunUntil([&] { return m_monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
             << "the monitor records nothing";
     }
 
@@ -104,10 +79,10 @@ TEST_F(SamplesOnServerTest, TheCharacterChosenIsHeardWholeAndThePlayerClosesItse
     EXPECT_EQ(samples.MMControl1.Mode(), mciModePlay);
     // The drawing stops (its next round would speak again); the sound goes on to its end.
     samples.Command2.click();
-    ASSERT_TRUE(runUntil([&] { return samples.MMControl1.Mode() == mciModeNotOpen; }, 5000))
+    ASSERT_TRUE(RunUntil([&] { return samples.MMControl1.Mode() == mciModeNotOpen; }, 5000))
         << "the player did not close after the sound";
 
-    runUntil([] { return false; }, 300);
+    RunUntil([] { return false; }, 300);
     const HeardSound heard = FindSound(ToFloat(m_monitor.samples()),
         ResampledMono(path(QStringLiteral("Phonetic Symbols/B/ba4.wav")), SinkMonitor::Rate),
         m_monitor.indexAt(chosen));
@@ -119,12 +94,12 @@ TEST_F(SamplesOnServerTest, ClosingThePadSilencesTheCharacter)
     Windows::Load<WriteCharacter>();
     Samples& samples = Windows::Load<Samples>();
     samples.Combo1.setListIndex(2);
-    ASSERT_TRUE(runUntil([&] { return samples.MMControl1.Position() > 100; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return samples.MMControl1.Position() > 100; }, 3000));
     const auto closed = std::chrono::steady_clock::now();
     Windows::Loaded<WriteCharacter>()->Command1.click();
     EXPECT_EQ(Windows::Loaded<Samples>(), nullptr);
 
-    runUntil([] { return false; }, 900);
+    RunUntil([] { return false; }, 900);
     const std::vector<qint16> heard = m_monitor.samples();
     int loudest = 0;
     for (std::size_t i = std::size_t(m_monitor.indexAt(closed + std::chrono::milliseconds(300))); i < heard.size(); ++i)

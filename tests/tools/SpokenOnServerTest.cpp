@@ -9,37 +9,17 @@
 #include "platform/Services.h"
 #include "platform/Windows.h"
 #include "shell/Background.h"
+#include "support/EventLoop.h"
 #include "support/ProgramFixture.h"
 #include "support/SinkMonitor.h"
 #include "support/Timers.h"
 #include "tools/Spoken.h"
 
-#include <QAudioDevice>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMediaDevices>
 #include <QPointer>
-#include <QTimer>
 #include <chrono>
 
 namespace
 {
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.hasExpired(timeoutMs))
-            loop.quit();
-    });
-    poll.start(2);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 class SpokenOnServerTest : public ProgramFixture
 {
@@ -47,14 +27,9 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        const QString missing = SoundServerMissing();
-        if (!missing.isEmpty()) {
-            if (qEnvironmentVariableIntValue("TESSALY_REQUIRE_SOUND_SERVER") == 1)
-                FAIL() << "a sound server is required here: " << missing.toStdString();
-            GTEST_SKIP() << "no sound server to play on: " << missing.toStdString();
-        }
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            FAIL() << "the server answers but Qt sees no audio output";
+        RequireSoundServer();
+        if (IsSkipped() || HasFatalFailure())
+            return;
 
         // The backdrop takes the program's folder from here.
         Platform().applicationFolder = [this] { return m_dir.path(); };
@@ -97,22 +72,22 @@ TEST_F(SpokenOnServerTest, TheQuestionIsHeardWholeThenTheAnswer)
 {
     SinkMonitor monitor;
     ASSERT_TRUE(monitor.start());
-    ASSERT_TRUE(runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
+    ASSERT_TRUE(RunUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
         << "the monitor records nothing";
 
     const auto asked = std::chrono::steady_clock::now();
     Spoken& s = askHowAreYou();
     // The bar follows the real position while the question plays.
-    EXPECT_TRUE(runUntil([&] { return s.FenPeiTiao1.Value > 13; }, 3000));
-    ASSERT_TRUE(runUntil([&] { return s.Timer2.Enabled(); }, 5000)) << "the question never ended";
+    EXPECT_TRUE(RunUntil([&] { return s.FenPeiTiao1.Value > 13; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return s.Timer2.Enabled(); }, 5000)) << "the question never ended";
     const auto answered = std::chrono::steady_clock::now();
     EXPECT_EQ(s.FenPeiTiao1.Value, 13);
     EXPECT_EQ(s.Text1(0).Text(), QStringLiteral("我很好。\r\nI'm fine."));
     ASSERT_TRUE(FireTimer(s.Timer2));
-    ASSERT_TRUE(runUntil([&] { return s.Command6.Enabled(); }, 5000)) << "the answer never ended";
+    ASSERT_TRUE(RunUntil([&] { return s.Command6.Enabled(); }, 5000)) << "the answer never ended";
 
     // Let the sink's last period reach the monitor.
-    runUntil([] { return false; }, 300);
+    RunUntil([] { return false; }, 300);
     const std::vector<float> heard = ToFloat(monitor.samples());
     const HeardSound question = FindSound(heard,
         ResampledMono(DialogSoundFile(QStringLiteral("How are you?")), SinkMonitor::Rate), monitor.indexAt(asked));
@@ -126,18 +101,18 @@ TEST_F(SpokenOnServerTest, ClosingSilencesTheSentenceAndNothingFollows)
 {
     SinkMonitor monitor;
     ASSERT_TRUE(monitor.start());
-    ASSERT_TRUE(runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
+    ASSERT_TRUE(RunUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
         << "the monitor records nothing";
     Spoken& s = askHowAreYou();
-    ASSERT_TRUE(runUntil([&] { return s.Timer2.Enabled(); }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return s.Timer2.Enabled(); }, 5000));
     ASSERT_TRUE(FireTimer(s.Timer2));
-    ASSERT_TRUE(runUntil([&] { return shared().Mode() == mciModePlay && shared().Position() > 100; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return shared().Mode() == mciModePlay && shared().Position() > 100; }, 3000));
     QPointer<Spoken> window(&s);
     const auto closed = std::chrono::steady_clock::now();
     s.Command6_Click();
     EXPECT_NE(shared().Mode(), mciModePlay);
     // The 1.5-second answer would have gone on until now: no step, no sound.
-    runUntil([] { return false; }, 1800);
+    RunUntil([] { return false; }, 1800);
     const std::vector<qint16> heard = monitor.samples();
     int loudest = 0;
     for (std::size_t i = std::size_t(monitor.indexAt(closed + std::chrono::milliseconds(300))); i < heard.size(); ++i)
