@@ -1,12 +1,12 @@
 // The real program starts on damaged progress and settings files, reaches the lesson chooser without a message,
 // ends cleanly and leaves both files as they were.
+#include "DrivenProgram.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace
 {
@@ -42,10 +42,8 @@ TEST(DamagedStateStartTest, TheProgramStartsAndLeavesTheFilesAsTheyWere)
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const QString program = dir.filePath(QStringLiteral("tessaly"));
-        if (::link(TESSALY_PATH, QFile::encodeName(program).constData()) != 0) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TESSALY_PATH), program));
-        }
+        const QString program = PlaceProgram(dir.path());
+        ASSERT_FALSE(program.isEmpty());
         // A bare course: every lesson's folder, no files; the chooser opens the lesson reached, within the list.
         for (int n = 1; n <= 140; ++n)
             ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Lessons/Script/Lesson_%1").arg(n)));
@@ -54,38 +52,14 @@ TEST(DamagedStateStartTest, TheProgramStartsAndLeavesTheFilesAsTheyWere)
         writeAll(dir.filePath(QStringLiteral("Setting.zem")), c.setting);
 
         QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const QString runtimeFirst = QStringLiteral(SANITIZER_RUNTIME);
-        if (runtimeFirst.isEmpty()) {
-            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(EXIT_DRIVER_PATH));
-        } else {
-            // A sanitized program: its runtime comes before the driver, and the leaks known in libraries are left.
-            env.insert(
-                QStringLiteral("LD_PRELOAD"), runtimeFirst + QLatin1Char(':') + QStringLiteral(EXIT_DRIVER_PATH));
-            env.insert(QStringLiteral("LSAN_OPTIONS"),
-                QStringLiteral("suppressions=" SANITIZERS_DIR "/lsan.supp:print_suppressions=0"));
-        }
         // The driver closes the main menu once the lesson chooser is on screen.
-        env.insert(QStringLiteral("TESSALY_DRIVE"), QStringLiteral("close-menu"));
-        env.remove(QStringLiteral("TESSALY_FAIL_DISPLAY_CHECK"));
-        run.setProcessEnvironment(env);
+        run.setProcessEnvironment(DrivenEnvironment(QStringLiteral("close-menu")));
         run.setWorkingDirectory(dir.path());
         run.start(program, {});
         ASSERT_TRUE(run.waitForStarted(5000));
 
-        QByteArray out;
-        QElapsedTimer waited;
-        waited.start();
-        while (!out.contains("acted\n") && run.state() == QProcess::Running && waited.elapsed() < 20000) {
-            run.waitForReadyRead(200);
-            out += run.readAllStandardOutput();
-        }
-        const bool ended = run.waitForFinished(5000);
-        if (!ended) {
-            run.kill();
-            run.waitForFinished(2000);
-        }
+        QByteArray out = ReadUntilActed(run);
+        const bool ended = WaitForEnd(run);
         out += run.readAllStandardOutput();
         EXPECT_TRUE(out.contains("acted\n")) << out.toStdString() << run.readAllStandardError().toStdString();
         EXPECT_TRUE(ended);

@@ -1,4 +1,6 @@
 // Every way of ending the real program ends the process at once with code 0 and writes no file.
+#include "DrivenProgram.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -6,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace
 {
@@ -28,11 +29,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         // The program's folder is the course folder: a bare course whose files read as empty.
-        m_program = m_dir.filePath(QStringLiteral("tessaly"));
-        // A hard link where the folders share a file system, else a copy.
-        if (::link(TESSALY_PATH, QFile::encodeName(m_program).constData()) != 0) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TESSALY_PATH), m_program));
-        }
+        m_program = PlaceProgram(m_dir.path());
+        ASSERT_FALSE(m_program.isEmpty());
         ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Lessons/Script/Lesson_1")));
         QFile title(m_dir.filePath(QStringLiteral("Lessons/Title.zem")));
         ASSERT_TRUE(title.open(QIODevice::WriteOnly));
@@ -58,44 +56,21 @@ TEST_P(ExitPathsTest, EndsTheProcessWithCodeZeroCreatingNoFile)
 {
     const ExitPath path = GetParam();
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString runtimeFirst = QStringLiteral(SANITIZER_RUNTIME);
-    if (runtimeFirst.isEmpty()) {
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(EXIT_DRIVER_PATH));
-    } else {
-        // A sanitized program: its runtime comes before the driver, and the leaks known in libraries are left.
-        env.insert(QStringLiteral("LD_PRELOAD"), runtimeFirst + QLatin1Char(':') + QStringLiteral(EXIT_DRIVER_PATH));
-        env.insert(QStringLiteral("LSAN_OPTIONS"),
-            QStringLiteral("suppressions=" SANITIZERS_DIR "/lsan.supp:print_suppressions=0"));
-    }
-    env.insert(QStringLiteral("TESSALY_DRIVE"), QString::fromLatin1(path.action));
+    QProcessEnvironment env = DrivenEnvironment(QString::fromLatin1(path.action));
     if (path.warning)
         env.insert(QStringLiteral("TESSALY_FAIL_DISPLAY_CHECK"), QStringLiteral("1"));
-    else
-        env.remove(QStringLiteral("TESSALY_FAIL_DISPLAY_CHECK"));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(m_dir.path());
     program.start(m_program, {});
     ASSERT_TRUE(program.waitForStarted(5000));
 
     // Start-up, then the driver's action.
-    QByteArray out;
-    QElapsedTimer waited;
-    waited.start();
-    while (!out.contains("acted\n") && program.state() == QProcess::Running && waited.elapsed() < 20000) {
-        program.waitForReadyRead(200);
-        out += program.readAllStandardOutput();
-    }
+    QByteArray out = ReadUntilActed(program);
     ASSERT_TRUE(out.contains("acted\n")) << out.toStdString() << program.readAllStandardError().toStdString();
 
     QElapsedTimer ending;
     ending.start();
-    const bool ended = program.waitForFinished(5000);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(2000);
-    }
+    const bool ended = WaitForEnd(program);
     out += program.readAllStandardOutput();
     EXPECT_TRUE(ended) << "still running " << ending.elapsed() << " ms after the action";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
