@@ -9,6 +9,7 @@
 #include "BenchContext.h"
 #include "CourseBenchmarks.h"
 #include "DrillBenchmarks.h"
+#include "ListeningBenchmarks.h"
 #include "LookupBenchmarks.h"
 #include "ReadingBenchmarks.h"
 #include "SoundBenchmarks.h"
@@ -248,6 +249,14 @@ Table makeTable()
             "< 15 ms", median < 0.015);
     }
 
+    // A sentence stops at its span's end, on the window's own player: every stop counts.
+    const std::vector<double>& stops = Samples()["listening/stop"];
+    const double latestStop = stops.empty() ? 0 : *std::max_element(stops.begin(), stops.end());
+    t.judged("Listening on the silent output: a sentence played by its span of the lesson's MP3, its stop (the "
+             "listening window told) past the span's end, median of "
+            + count(double(stops.size())),
+        !stops.empty(), milliseconds(Median(stops)), "max " + milliseconds(latestStop), "≤ 20 ms", latestStop <= 0.020);
+
     // On the sound server, when one answered: the moments heard in its sink's monitor.
     const std::vector<double>& serverPlay = Samples()["sound/server-play"];
     const double serverLatency = Median(serverPlay);
@@ -395,12 +404,14 @@ int main(int argc, char** argv)
     RegisterReadingBenchmarks();
     RegisterLookupBenchmarks();
     RegisterDrillBenchmarks();
+    RegisterListeningBenchmarks();
     TableReporter reporter(verbose);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     ReleaseSoundStage();
     MeasureStrokeAnimation();
     ReleaseReadingStage();
+    ReleaseListeningStage();
 
     for (const std::string& error : reporter.errors())
         std::fprintf(stderr, "tessaly_bench: %s\n", error.c_str());
