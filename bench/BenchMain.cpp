@@ -1,5 +1,5 @@
 // tessaly_bench: times the start-up load, the character index, the spoken sentences, the
-// sound hand-over and the stroke animation's pace, then prints one table of the figures
+// sound hand-over, the listening sentences' stops and the stroke animation's pace, then prints one table of the figures
 // against their goals.
 //
 //   tessaly_bench --course=DIR [--index-course=DIR] [--strokes=DIR] [--repetitions=N] [--min-time=S] [--verbose]
