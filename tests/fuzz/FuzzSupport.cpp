@@ -44,6 +44,11 @@ QByteArray FileBytes(const QString& path)
 
 void FuzzFailure(const char* what)
 {
+#ifdef TESSALY_FUZZ_REPLAY
+    // The replay test reports the input and goes on with the next.
+    throw FuzzFinding(what);
+#else
     std::fprintf(stderr, "fuzz finding: %s\n", what);
     std::abort();
+#endif
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 // Once per process: a temporary program folder as AppFolder, message boxes answered with
 // their first button, Rnd fixed at one half.
@@ -19,5 +20,10 @@ QString PlaceInput(const QString& relative, const uint8_t* data, size_t size);
 // The whole file as it is on disk now.
 QByteArray FileBytes(const QString& path);
 
-// Ends the run with a report the fuzzer records as a finding.
+// Ends the run with a report the fuzzer records as a finding; in the normal build's replay
+// test it throws a FuzzFinding instead.
 [[noreturn]] void FuzzFailure(const char* what);
+
+struct FuzzFinding : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
