@@ -227,6 +227,8 @@ void Chat::VScroll1_Change()
 void Chat::append(bool received, const QString& text)
 {
     History.append({ received, OneLineMessage(text), QString() });
+    if (History.size() > MaxChatEntries)
+        History.removeFirst();
     ChatMessageCount = int(History.size());
 }
 

@@ -142,6 +142,8 @@ QList<ChatEntry> ReadChatHistory(const QString& path)
             continue;
         entries.append({ line.at(0) != QLatin1Char('0'), line.mid(1), QString() });
     }
+    if (entries.size() > MaxChatEntries)
+        entries.remove(0, entries.size() - MaxChatEntries);
     return entries;
 }
 

@@ -15,9 +15,14 @@ struct ChatEntry {
 
 QString ChatHistoryPath();
 
+// The most messages the history holds (the range of its 16-bit count): past it, the oldest
+// message goes for each new one, so a long or flooded chat cannot grow without bound.
+constexpr int MaxChatEntries = 32767;
+
 // The usable lines of the history file: a digit (0 own, any other received) followed
-// by the text; shorter lines and lines without the digit are skipped. A missing or
-// unreadable file gives no entries; nothing is created.
+// by the text; shorter lines and lines without the digit are skipped. Of more than
+// MaxChatEntries, the newest are kept. A missing or unreadable file gives no entries;
+// nothing is created.
 QList<ChatEntry> ReadChatHistory(const QString& path);
 
 // The file's text: one line an entry, each ended by CR LF.

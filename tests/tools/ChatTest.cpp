@@ -443,19 +443,27 @@ TEST_F(ChatTest, ClearingTheHistoryAnsweredYesClearsItForGood)
 
 TEST_F(ChatTest, ALongHistoryNeverWrapsTheCount)
 {
+    // The history holds the 32,767 newest messages that its count can number: the file's oldest line is left out,
+    // and each new message pushes the oldest out.
     QByteArray lines;
     for (int i = 1; i <= 32768; ++i)
         lines += "1m" + QByteArray::number(i) + "\r\n";
     writeFile(QStringLiteral("Chat.txt"), lines);
     open();
-    EXPECT_EQ(ChatMessageCount, 32768);
+    EXPECT_EQ(ChatMessageCount, 32767);
     fromTutor(QStringLiteral("$last"));
-    EXPECT_EQ(ChatMessageCount, 32769);
-    EXPECT_EQ(chat().VScroll1.Max(), 32757);
+    EXPECT_EQ(ChatMessageCount, 32767);
+    EXPECT_EQ(chat().History.size(), 32767);
+    EXPECT_EQ(chat().VScroll1.Max(), 32755);
     EXPECT_EQ(chat().Text1(10).Text(), QStringLiteral("m32768"));
     EXPECT_EQ(chat().Text1(11).Text(), QStringLiteral("last"));
     chat().VScroll1.setValue(0);
-    EXPECT_EQ(chat().Text1(0).Text(), QStringLiteral("m1"));
+    EXPECT_EQ(chat().Text1(0).Text(), QStringLiteral("m3"));
+    chat().Command3.click();
+    const QByteArray saved = readFile(QStringLiteral("Chat.txt"));
+    EXPECT_TRUE(saved.startsWith("1m3\r\n1m4\r\n"));
+    EXPECT_TRUE(saved.endsWith("1m32768\r\n1last\r\n"));
+    EXPECT_EQ(saved.count("\r\n"), 32767);
 }
 
 TEST_F(ChatTest, ASelectionGoesToTheClipboardAndUpToSixCharactersToTheDictionary)
