@@ -4,8 +4,9 @@
 //
 // The first byte of the input picks the sender (bits 0-2: the tutor, the tutor as an
 // IPv4-mapped IPv6 address, the tutor's address from another port, a stranger on the
-// tutor's port, a stranger on another port) and whether a message is waiting for its
-// acknowledgement (bit 3); the rest is the datagram. Each input meets a freshly opened chat.
+// tutor's port, a stranger on another port) and the message waiting for its
+// acknowledgement (bit 3: Chinese or English); the rest is the datagram. The chat stays
+// open from input to input with its history emptied before each.
 #include "core/Module1.h"
 #include "core/SettingsRecord.h"
 #include "platform/DatagramSocket.h"
@@ -48,21 +49,22 @@ Sender sender(uint8_t pick)
 
 FakeDatagramSockets* sockets = nullptr;
 
-void check(const QByteArray& datagram, const Sender& from, bool pending)
+void check(const QByteArray& datagram, const Sender& from, const QString& pending)
 {
-    // No history from an earlier input.
-    const QString path = PlaceInput(QStringLiteral("Chat.txt"), nullptr, 0);
     Chat& chat = Windows::Load<Chat>();
     FakeDatagramSocket* socket = sockets->last();
     if (!socket || !socket->IsBound())
         FuzzFailure("the chat has no socket");
-    if (pending) {
-        chat.Combo1.setText(QStringLiteral("你好吗"));
-        chat.Command1_Click();
-        if (socket->sent.size() != 1)
-            FuzzFailure("the learner's message was not sent");
-        socket->sent.clear();
-    }
+    chat.History.clear();
+    ChatMessageCount = 0;
+    socket->sent.clear();
+    // Send is back (as 2 s after a sending) and a message waits for its acknowledgement.
+    chat.Timer3_Timer();
+    chat.Combo1.setText(pending);
+    chat.Command1_Click();
+    if (socket->sent.size() != 1 || chat.PendingMessage != pending)
+        FuzzFailure("the learner's message was not sent");
+    socket->sent.clear();
 
     socket->Receive(datagram, from.address, from.port);
 
@@ -77,9 +79,9 @@ void check(const QByteArray& datagram, const Sender& from, bool pending)
     if (text.startsWith(QLatin1Char('#'))) {
         if (!socket->sent.isEmpty())
             FuzzFailure("an acknowledgement was answered");
-        const bool matches = pending && QStringLiteral("#你好吗").startsWith(text);
+        const bool matches = (QStringLiteral("#") + pending).startsWith(text);
         if (chat.History.size() != (matches ? 1 : 0)
-            || (matches && (chat.History[0].Received || chat.History[0].Text != QStringLiteral("你好吗"))))
+            || (matches && (chat.History[0].Received || chat.History[0].Text != pending)))
             FuzzFailure("an acknowledgement was taken wrongly");
     } else {
         if (chat.History.size() != 1 || !chat.History[0].Received)
@@ -94,6 +96,7 @@ void check(const QByteArray& datagram, const Sender& from, bool pending)
             FuzzFailure("a line end inside a message");
 
     // The history file reads back as the same messages (an empty one is skipped).
+    const QString path = PlaceInput(QStringLiteral("Chat.txt"), nullptr, 0);
     chat.SaveHistory();
     const QList<ChatEntry> back = ReadChatHistory(path);
     QList<ChatEntry> kept;
@@ -130,6 +133,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     SpokenLoaded = true;
     static FakeDatagramSockets fakes;
     sockets = &fakes;
+    // The chat opens once, and lays out a row so that the fonts are loaded before any input is timed or checked
+    // for leaks.
+    Windows::Load<Chat>().Text1(11).setText(QStringLiteral("你好 hello"));
     return 0;
 }
 
@@ -138,10 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const QByteArray datagram(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    // The chat closes after each input, also after a finding the replay test reports.
-    struct Closing {
-        ~Closing() { Windows::Unload<Chat>(); }
-    } closing;
-    check(datagram, sender(data[0]), (data[0] & 8) != 0);
+    check(datagram, sender(data[0]), (data[0] & 8) ? QStringLiteral("hi") : QStringLiteral("你好吗"));
     return 0;
 }

@@ -12,6 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef TESSALY_FUZZ_REPLAY
+// The leaks the sanitized tests leave to the libraries are left by the fuzz targets too.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" TESSALY_SANITIZERS_DIR "/lsan.supp:print_suppressions=0";
+}
+#endif
+
 void SetUpFuzzing()
 {
     static QTemporaryDir folder;
