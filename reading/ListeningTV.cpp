@@ -9,8 +9,6 @@
 #include "platform/Paths.h"
 #include "platform/Windows.h"
 #include "reading/Expressions_Related.h"
-#include "reading/Notepad.h"
-#include "reading/ReadingChecks.h"
 #include "reading/ReadingReturn.h"
 #include "reading/SelectionLookup.h"
 #include "reading/WordWalk.h"
@@ -522,18 +520,7 @@ void ListeningTV::ReadAloudNextWord()
 
 void ListeningTV::ShowWord(const QString& word, int index, bool source, bool search)
 {
-    const int n = int(word.size());
-    const QString sound = WalkedWordSyllables(word, index, source);
-    ScanPos = qint16(ScanPos + n);
-
-    const int at = int(Text1.Text().indexOf(word, qMax(0, SearchFrom - 1)));
-    if (at >= 0) {
-        Text1.setSelStart(at);
-        Text1.setSelLength(n);
-        SearchFrom = qint16(at + n + 1);
-    }
-    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
-        related->Common04(word, true, index, source, search);
+    const QString sound = ShowWalkedWord(Text1, word, index, source, search, ScanPos, SearchFrom);
     // A word with nothing to speak goes on after the pause, as a spoken one does.
     if (sound.isEmpty())
         Common05();
@@ -556,14 +543,7 @@ void ListeningTV::endWordWalk()
 
 void ListeningTV::finishReadAloud()
 {
-    Text1.setSelStart(0);
-    Command5.setEnabled(false);
-    MayLeave = true;
-    if (FrontierTask()) {
-        AdvanceProgress();
-        MsgBox(PassText(6), vbInformation, QStringLiteral("Advice"));
-    }
-    Windows::Unload(this);
+    FinishReadAloud(*this, Text1, Command5, MayLeave);
 }
 
 void ListeningTV::Command1_Click()
@@ -573,13 +553,7 @@ void ListeningTV::Command1_Click()
 
 bool ListeningTV::stayAfterTranslationCheck()
 {
-    // The notepad closed on its own has saved: opened again, it reads its file back.
-    const QString translation = Windows::Load<Notepad>().Text1.Text();
-    if (TranslationCheck(Text1.Text(), translation)) {
-        AdvanceProgress();
-        return false;
-    }
-    return ProgressAdvice(1);
+    return StayAfterTranslationCheck(Text1.Text());
 }
 
 void ListeningTV::Form_Unload(int& Cancel)

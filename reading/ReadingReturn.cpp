@@ -2,11 +2,18 @@
 
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
+#include "core/Progress.h"
+#include "core/TaskRules.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/MMControl.h"
+#include "platform/MsgBox.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
 #include "reading/Notepad.h"
+#include "reading/ReadingChecks.h"
+#include "reading/WordWalk.h"
 #include "reading/WordsPanel.h"
 
 void HideDictionary()
@@ -29,4 +36,44 @@ void LeaveReadingWindow(MMControl* player)
     HideDictionary();
     ShowLessonMenus();
     FocusTaskReached();
+}
+
+QString ShowWalkedWord(
+    TextBox& text, const QString& word, int index, bool source, bool search, qint16& scanPos, qint16& searchFrom)
+{
+    const int n = int(word.size());
+    const QString sound = WalkedWordSyllables(word, index, source);
+    scanPos = qint16(scanPos + n);
+
+    const int at = int(text.Text().indexOf(word, qMax(0, searchFrom - 1)));
+    if (at >= 0) {
+        text.setSelStart(at);
+        text.setSelLength(n);
+        searchFrom = qint16(at + n + 1);
+    }
+    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
+        related->Common04(word, true, index, source, search);
+    return sound;
+}
+
+void FinishReadAloud(Form& window, TextBox& text, CommandButton& start, bool& mayLeave)
+{
+    text.setSelStart(0);
+    start.setEnabled(false);
+    mayLeave = true;
+    if (FrontierTask()) {
+        AdvanceProgress();
+        MsgBox(PassText(6), vbInformation, QStringLiteral("Advice"));
+    }
+    Windows::Unload(&window);
+}
+
+bool StayAfterTranslationCheck(const QString& lessonText)
+{
+    const QString translation = Windows::Load<Notepad>().Text1.Text();
+    if (TranslationCheck(lessonText, translation)) {
+        AdvanceProgress();
+        return false;
+    }
+    return ProgressAdvice(1);
 }

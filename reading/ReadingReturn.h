@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
+class CommandButton;
+class Form;
 class MMControl;
+class TextBox;
 
 // The dictionary above a task or tool window is hidden.
 void HideDictionary();
@@ -11,3 +16,18 @@ void HideDictionary();
 // expressions otherwise), the activity code goes to 0, the player is closed, the
 // dictionary hidden, and the menus come back with the focus on the task reached.
 void LeaveReadingWindow(MMControl* player);
+
+// Task 6's walk shows the word it reached: selected in the text from searchFrom on (which
+// moves past it), handed to the related expressions, scanPos moved past it. Returns the
+// syllables to speak, empty when there are none.
+QString ShowWalkedWord(
+    TextBox& text, const QString& word, int index, bool source, bool search, qint16& scanPos, qint16& searchFrom);
+
+// The end of task 6's read-aloud: the window may be left; on the frontier the progress
+// moves on and the pass box shows; then the window closes.
+void FinishReadAloud(Form& window, TextBox& text, CommandButton& start, bool& mayLeave);
+
+// Task 1 on leaving: the translation the notepad holds (read back from its file when the
+// notepad closed on its own) is checked against the lesson text; a pass moves the progress
+// on, otherwise the "Advice" box decides. True when the learner stays.
+bool StayAfterTranslationCheck(const QString& lessonText);

@@ -11,8 +11,6 @@
 #include "platform/Paths.h"
 #include "platform/Windows.h"
 #include "reading/Expressions_Related.h"
-#include "reading/Notepad.h"
-#include "reading/ReadingChecks.h"
 #include "reading/ReadingReturn.h"
 #include "reading/SelectionLookup.h"
 #include "reading/WordWalk.h"
@@ -316,18 +314,7 @@ void Text::ReadAloudNextWord()
 
 void Text::ShowWord(const QString& word, int index, bool source, bool search)
 {
-    const int n = int(word.size());
-    const QString sound = WalkedWordSyllables(word, index, source);
-    ScanPos = qint16(ScanPos + n);
-
-    const int at = int(Text1.Text().indexOf(word, qMax(0, SearchFrom - 1)));
-    if (at >= 0) {
-        Text1.setSelStart(at);
-        Text1.setSelLength(n);
-        SearchFrom = qint16(at + n + 1);
-    }
-    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
-        related->Common04(word, true, index, source, search);
+    const QString sound = ShowWalkedWord(Text1, word, index, source, search, ScanPos, SearchFrom);
     // A word with nothing to speak goes on after the pause, as a spoken one does.
     if (sound.isEmpty())
         Timer5.setEnabled(true);
@@ -372,14 +359,7 @@ void Text::Timer5_Timer()
 
 void Text::finishReadAloud()
 {
-    Text1.setSelStart(0);
-    Command5.setEnabled(false);
-    MayLeave = true;
-    if (FrontierTask()) {
-        AdvanceProgress();
-        MsgBox(PassText(6), vbInformation, QStringLiteral("Advice"));
-    }
-    Windows::Unload(this);
+    FinishReadAloud(*this, Text1, Command5, MayLeave);
 }
 
 void Text::Command1_Click()
@@ -398,13 +378,7 @@ bool Text::stayAfterTranslationCheck()
     // An empty text has nothing to translate.
     if (TrimBlanks(Text1.Text()).isEmpty())
         return false;
-    // The notepad closed on its own has saved: opened again, it reads its file back.
-    const QString translation = Windows::Load<Notepad>().Text1.Text();
-    if (TranslationCheck(Text1.Text(), translation)) {
-        AdvanceProgress();
-        return false;
-    }
-    return ProgressAdvice(1);
+    return StayAfterTranslationCheck(Text1.Text());
 }
 
 void Text::Form_Unload(int& Cancel)
