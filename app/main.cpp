@@ -5,23 +5,6 @@
 #include "shell/StartOrNot.h"
 
 #include <QApplication>
-#include <QFont>
-
-namespace
-{
-
-// The windows are laid out for these fonts; where they are missing, the nearest in width.
-void substituteDesignFonts()
-{
-    QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"),
-        { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-            QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed") });
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-        { QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman"),
-            QStringLiteral("DejaVu Serif Condensed") });
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(BuildInfo::Version);
     // The program ends through the main menu's exit or the start-up window's cancel.
     QApplication::setQuitOnLastWindowClosed(false);
-    substituteDesignFonts();
+    Form::SubstituteDesignFonts();
     // The task and tool windows are stacked by their outer heights before they are first shown.
     Form::LearnFrameMargins();
     // For the tests that run the program on a machine whose fonts show Chinese: the start-up warning shows.

@@ -26,6 +26,16 @@ std::optional<QMargins> learnedFrame;
 
 } // namespace
 
+void Form::SubstituteDesignFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"),
+        { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed") });
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+        { QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman"),
+            QStringLiteral("DejaVu Serif Condensed") });
+}
+
 QMargins Form::LearnFrameMargins()
 {
     QWidget probe(nullptr, FramedFlags);

@@ -33,6 +33,10 @@ public:
     // Returns the frame learned (none where the platform has no frames).
     static QMargins LearnFrameMargins();
 
+    // Makes the fonts the windows are laid out for ("Microsoft Sans Serif", "Times New Roman") fall back to the
+    // installed fonts nearest in width. Run once before any window is made.
+    static void SubstituteDesignFonts();
+
     QString Name() const { return m_name; }
 
     double Left() const { return PixelsToTwips(TwipsToPixels(m_left)); }

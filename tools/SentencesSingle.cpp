@@ -110,7 +110,7 @@ void SentencesSingle::setupControls()
     Combo2.Move(7050, 660, 4170, 345);
     Combo2.setEnabled(false);
     Combo2.Click = [this] { Combo2_Click(); };
-    Label5.Move(6030, 1080, 5190, 435);
+    Label5.Move(6030, 1035, 5190, 585);
     Label5.setWordWrap(true);
     Label5.setCaption(QStringLiteral("You can view the sentence structures of some sentences that are frequently used "
                                      "in our everyday life by selecting a category from the drop-down list above."));

@@ -120,12 +120,12 @@ void Spoken::setupControls()
     Label4.setCaption(QStringLiteral("Ask"));
     Label4.Move(3900, 930, 270, 195);
     Label6.setCaption(QStringLiteral("Reply"));
-    Label6.Move(3870, 1980, 405, 195);
+    Label6.Move(3870, 1980, 435, 195);
     Label3.setCaption(QStringLiteral("There are some simple dialogs here. Please select a role"));
     Label3.setWordWrap(true);
     Label3.Move(150, 1650, 1635, 825);
     Label1.setCaption(QStringLiteral("Your role"));
-    Label1.Move(2220, 930, 630, 195);
+    Label1.Move(2220, 930, 690, 195);
 
     Option1.setCaption(QStringLiteral("First person"));
     Option1.Move(2190, 1230, 1455, 225);

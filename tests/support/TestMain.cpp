@@ -1,4 +1,5 @@
 // Runs every test inside a QApplication on Qt's offscreen platform.
+#include "platform/Form.h"
 #include "platform/MediaBackend.h"
 #include "support/MsgBoxRecorder.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
+    // The windows are drawn and measured in the fonts the program picks.
+    Form::SubstituteDesignFonts();
     // No test opens a sound device: real media controls keep time silently.
     SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Silent));
     ::testing::InitGoogleTest(&argc, argv);

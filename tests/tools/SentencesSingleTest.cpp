@@ -2,6 +2,7 @@
 // keyword, and show and speak the one clicked; a character selected in it shows its reading there.
 #include "ToolFixture.h"
 
+#include "support/LabelText.h"
 #include "support/QtPrinters.h"
 #include "support/Timers.h"
 
@@ -295,4 +296,14 @@ TEST_F(SentencesSingleTest, EnterSearchesEscSelectsTheKeywordsAndAskUsWritesToTh
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(opened[0].path(), QStringLiteral("sentences@example.org;support@example.org"));
+}
+
+TEST_F(SentencesSingleTest, TheFixedTextsShowWholeAboveTheList)
+{
+    open();
+    for (const Label* label : { &tool().Label1, &tool().Label3, &tool().Label4, &tool().Label5 }) {
+        EXPECT_TRUE(ShowsWholeText(*label))
+            << label->objectName().toStdString() << " in " << label->font().family().toStdString();
+        EXPECT_LE(label->Top() + label->Height(), tool().ListView1.Top()) << label->objectName().toStdString();
+    }
 }
