@@ -2,6 +2,7 @@
 // of lesson 1 passed and its new words used, after which the chooser offers lesson 2; each pass moves the progress
 // file on and brings the menus back with the task reached; every tool does its main action; and every window met is
 // pictured with its Chinese text drawn in a font that has the glyphs.
+#include "support/LabelText.h"
 #include "support/LoadedWindow.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ShellFixture.h"
@@ -16,10 +17,12 @@
 #include "drills/Result1.h"
 #include "drills/Typing.h"
 #include "drills/Vocabulary.h"
+#include "platform/Gbk.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
+#include "reading/ListeningTV.h"
 #include "reading/Newwords.h"
 #include "reading/Notepad.h"
 #include "reading/Text.h"
@@ -37,11 +40,13 @@
 #include "tools/WriteCharacter.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +64,9 @@
 
 namespace
 {
+
+const QHostAddress Tutor(QStringLiteral("127.0.0.2"));
+constexpr quint16 TutorPort = 5123;
 
 // A repeatable stand-in for the program's random generator.
 std::function<double()> SeededDraws(unsigned seed)
@@ -161,7 +169,7 @@ protected:
         // The text-only course has no recordings: a silent one for each line of the lesson (the player is a fake).
         ASSERT_GT(TextLineCount, 1);
         for (int k = 1; k <= TextLineCount; ++k)
-            writeFile(QStringLiteral("Lessons/Sound/Lesson_1/%1.wav").arg(k), QByteArray());
+            writeFile(QStringLiteral("Lessons/Sound/Lesson_%1/%2.wav").arg(OpenLesson).arg(k), QByteArray());
         picture();
         expectMenusBack();
     }
@@ -232,6 +240,11 @@ protected:
                 QStringList texts = WidgetTexts(w);
                 if (w == form)
                     texts << form->windowTitle();
+                if (auto* label = qobject_cast<QLabel*>(w)) {
+                    EXPECT_TRUE(ShowsWholeText(*label))
+                        << name.toStdString() << "." << w->objectName().toStdString() << " cuts \""
+                        << label->text().toStdString() << "\" (" << w->font().family().toStdString() << ")";
+                }
                 for (const QString& text : texts) {
                     const QString missing = MissingGlyphs(w->font(), text);
                     EXPECT_TRUE(missing.isEmpty())
@@ -557,8 +570,84 @@ TEST_F(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
     EXPECT_EQ(Windows::Loaded<Text>()->Label2.Caption(), QStringLiteral("Lesson 2"));
 }
 
+TEST_F(LessonWalkTest, ListeningLessonTasksOneAndSix)
+{
+    SetRandomSource(SeededDraws(81));
+    ASSERT_NO_FATAL_FAILURE(startProgram(81, 1));
+    expectRows(81, 81, 1);
+    ASSERT_NO_FATAL_FAILURE(StandInListeningLesson(m_dir.path(), 81, TextLineCount, player));
+
+    // Task 1: the sentences listed and one heard, then a translation typed and handed in.
+    ASSERT_NO_FATAL_FAILURE(open(0));
+    {
+        ListeningTV& tv = *Windows::Loaded<ListeningTV>();
+        EXPECT_EQ(tv.Label3.Caption(), QStringLiteral("Lesson 81"));
+        ASSERT_EQ(tv.SentenceTimings.size(), TextLineCount);
+        ASSERT_EQ(tv.Combo2.ListCount(), 3 + TextLineCount);
+        player.clearCommands();
+        // The first sentence picked from the list.
+        tv.Combo2.showPopup();
+        QAbstractItemView* list = tv.Combo2.view();
+        ASSERT_TRUE(waitFor([list] { return list->isVisible(); }));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(3, 0)).center());
+        EXPECT_EQ(tv.Combo2.ListIndex(), 3);
+        EXPECT_TRUE(player.isPlaying(&tv.MMControl1)) << "the first sentence is not played";
+        EXPECT_EQ(player.playFrom(&tv.MMControl1), tv.SentenceTimings(1).Start);
+        player.finish(&tv.MMControl1);
+        QString translation;
+        for (int i = 1; i <= WordCount; ++i)
+            translation += WordTable(1, i) + QStringLiteral(". ");
+        while (2 * translation.size() < tv.Text1.Text().size())
+            translation += QStringLiteral("And so on. ");
+        QTest::keyClicks(&Windows::Loaded<Notepad>()->Text1, translation);
+        picture();
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(&tv.Command1, Qt::LeftButton);
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+    }
+    expectPassed("ListeningTV", 81, 2);
+
+    // Task 6: the words walked, then every sentence twice, to the pass.
+    ASSERT_NO_FATAL_FAILURE(startProgram(81, 6));
+    ASSERT_NO_FATAL_FAILURE(StandInListeningLesson(m_dir.path(), 81, TextLineCount, player));
+    ASSERT_NO_FATAL_FAILURE(open(5));
+    {
+        ListeningTV& tv = *Windows::Loaded<ListeningTV>();
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(&tv.Command5, Qt::LeftButton);
+        int sentencePlays = 0;
+        for (int step = 0; step < 4000 && Windows::IsLoaded<ListeningTV>(); ++step) {
+            if (step == 3)
+                picture();
+            if (player.isPlaying(&shared())) {
+                player.finish(&shared());
+            } else if (player.isPlaying(&tv.MMControl1)) {
+                ++sentencePlays;
+                player.finish(&tv.MMControl1);
+            } else if (tv.Timer6.Running()) {
+                ASSERT_TRUE(FireTimer(tv.Timer6));
+            } else {
+                ASSERT_TRUE(FireTimer(tv.Timer5)) << "the walk stopped at " << tv.ScanPos << ", sentence "
+                                                  << tv.SentenceNumber << ", " << sentencePlays << " plays";
+            }
+        }
+        ASSERT_FALSE(Windows::IsLoaded<ListeningTV>()) << "the walk did not end";
+        EXPECT_EQ(sentencePlays, 2 * TextLineCount);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("You have finished task 6. Let's go on to do task 7."));
+    }
+    expectPassed("ListeningTV", 81, 7);
+}
+
 TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
 {
+    // The tutor of the settings, at 127.0.0.2.
+    QByteArray settings;
+    for (const qint16 field : { qint16(0), qint16(127), qint16(0), qint16(0), qint16(2), qint16(TutorPort) }) {
+        settings.append(char(field & 0xFF));
+        settings.append(char((field >> 8) & 0xFF));
+    }
+    writeFile(QStringLiteral("Setting.zem"), settings);
     ASSERT_NO_FATAL_FAILURE(startProgram());
     Begin& menu = *Windows::Loaded<Begin>();
     QTest::mouseClick(&menu.Image3(2), Qt::LeftButton);
@@ -591,10 +680,29 @@ TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
             },
             [] { QTest::mouseClick(&Windows::Loaded<Figure>()->Command1, Qt::LeftButton); } },
         { "SentencesSingle", &Begin4::Command2,
-            [](FakePlayer&) {
+            [](FakePlayer& player) {
                 SentencesSingle& sentences = *Windows::Loaded<SentencesSingle>();
                 EXPECT_TRUE(waitFor([&] { return !sentences.Timer1.Enabled(); }));
-                EXPECT_TRUE(sentences.Command3.isEnabled());
+                ASSERT_TRUE(sentences.Command3.isEnabled());
+                // The keywords typed over the design text, then Search.
+                sentences.Combo1.setFocus();
+                sentences.Combo1.lineEdit()->selectAll();
+                QTest::keyClicks(sentences.Combo1.lineEdit(), QStringLiteral("thank you"));
+                QTest::mouseClick(&sentences.Command3, Qt::LeftButton);
+                const int found = sentences.ListView1.ItemCount();
+                EXPECT_GE(found, 3);
+                EXPECT_EQ(sentences.Label2.Caption(), QString::number(found));
+                for (int i = 0; i < found; ++i) {
+                    EXPECT_TRUE(sentences.ListView1.ItemText(i, 2).contains(QStringLiteral("hank you")))
+                        << sentences.ListView1.ItemText(i, 2).toStdString();
+                }
+                // A sentence found is shown and spoken.
+                ASSERT_GT(found, 0);
+                player.clearCommands();
+                const QRect row = sentences.ListView1.visualItemRect(sentences.ListView1.topLevelItem(0));
+                QTest::mouseClick(sentences.ListView1.viewport(), Qt::LeftButton, {}, row.center());
+                EXPECT_TRUE(sentences.Text1.Text().contains(sentences.ListView1.ItemText(0, 2)));
+                EXPECT_TRUE(player.lastStarted()) << "the sentence is not spoken";
             },
             [] { QTest::mouseClick(&Windows::Loaded<SentencesSingle>()->Command6, Qt::LeftButton); } },
         { "Spoken", &Begin4::Command4,
@@ -621,9 +729,25 @@ TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
             },
             [] { QTest::mouseClick(&Windows::Loaded<Surname>()->Command1, Qt::LeftButton); } },
         { "Chat", &Begin4::Command5,
-            [](FakePlayer&) {
+            [this](FakePlayer&) {
                 Chat& chat = *Windows::Loaded<Chat>();
                 EXPECT_TRUE(waitFor([&] { return !chat.Timer2.Enabled(); }));
+                FakeDatagramSocket* socket = fakeSockets->last();
+                ASSERT_TRUE(socket && socket->IsBound());
+                // A message typed through the input method and sent goes to the tutor of the settings.
+                chat.Combo1.setFocus();
+                QInputMethodEvent typed;
+                typed.setCommitString(QStringLiteral("老师好"));
+                QApplication::sendEvent(chat.Combo1.lineEdit(), &typed);
+                QTest::mouseClick(&chat.Command1, Qt::LeftButton);
+                ASSERT_EQ(socket->sent.size(), 1);
+                EXPECT_EQ(FromGbk(socket->sent.at(0).data), QStringLiteral("$老师好"));
+                EXPECT_EQ(socket->sent.at(0).address, Tutor);
+                EXPECT_EQ(socket->sent.at(0).port, TutorPort);
+                // The tutor's acknowledgement shows it in the last row.
+                socket->Receive(ToGbk(QStringLiteral("#老师好")), Tutor, TutorPort);
+                EXPECT_EQ(chat.Text1(11).Text(), QStringLiteral("老师好"));
+                EXPECT_TRUE(chat.Label3.Caption().isEmpty());
             },
             [] { QTest::mouseClick(&Windows::Loaded<Chat>()->Command3, Qt::LeftButton); } },
         { "WriteCharacter", &Begin4::Command6,

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "support/SampleCourseFixture.h"
-#include "support/TimingFiles.h"
 
 #include "core/Module1.h"
 #include "platform/Random.h"
 
-#include <QColor>
-#include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QTextStream>
@@ -35,19 +31,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openLesson(n, task));
         if (!listening(n))
             return;
-        QList<std::pair<qint32, qint32>> spans;
-        for (int k = 0; k < TextLineCount; ++k)
-            spans.append({ GapMs + k * (SentenceMs + GapMs), (k + 1) * (SentenceMs + GapMs) });
-        writeFile(QStringLiteral("Lessons/Script/Lesson_%1/yeap.zem").arg(n), TimingBytes(spans));
-        writeFile(QStringLiteral("Lessons/Sound/%1.mp3").arg(n), QByteArray("ID3"));
-        player.setLength(path(QStringLiteral("Lessons/Sound/%1.mp3").arg(n)), spans.last().second + GapMs);
-        const QString pictures = QStringLiteral("Lessons/Picture/Lesson_%1").arg(n);
-        QDir().mkpath(path(pictures));
-        for (int k = 1; k <= 4; ++k) {
-            QImage image(32, 24, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv(60 * k, 180, 220));
-            ASSERT_TRUE(image.save(path(pictures + QStringLiteral("/%1.jpg").arg(k)), "JPG"));
-        }
+        ASSERT_NO_FATAL_FAILURE(StandInListeningLesson(m_dir.path(), n, TextLineCount, player, SentenceMs, GapMs));
     }
 
     // Which line of the text the last play of control speaks: the line's own recording, or its span of the lesson's.

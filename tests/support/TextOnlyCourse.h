@@ -1,5 +1,12 @@
 #pragma once
 
+#include "support/FakePlayer.h"
+#include "support/TimingFiles.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,4 +29,33 @@ inline void MakeTextOnlyCourse(const QString& folder, const QTemporaryDir& work)
     ASSERT_TRUE(process.waitForFinished(120000)) << "make-sample.mjs --text-only did not finish";
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+// What the text-only course lacks for listening lesson n of the given number of sentences, stood in under folder: its
+// recording (the fake player gives its length), its sentence timings (each sentence sentenceMs long after a gap of
+// gapMs) and four pictures.
+inline void StandInListeningLesson(
+    const QString& folder, int n, int sentences, FakePlayer& player, qint32 sentenceMs = 2000, qint32 gapMs = 500)
+{
+    ASSERT_GT(sentences, 0);
+    QList<std::pair<qint32, qint32>> spans;
+    for (int k = 0; k < sentences; ++k)
+        spans.append({ gapMs + k * (sentenceMs + gapMs), (k + 1) * (sentenceMs + gapMs) });
+    const auto write = [&folder](const QString& relative, const QByteArray& bytes) {
+        const QString file = folder + QLatin1Char('/') + relative;
+        QDir().mkpath(file.section(QLatin1Char('/'), 0, -2));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
+        out.write(bytes);
+    };
+    write(QStringLiteral("Lessons/Script/Lesson_%1/yeap.zem").arg(n), TimingBytes(spans));
+    write(QStringLiteral("Lessons/Sound/%1.mp3").arg(n), QByteArray("ID3"));
+    player.setLength(folder + QStringLiteral("/Lessons/Sound/%1.mp3").arg(n), spans.last().second + gapMs);
+    const QString pictures = folder + QStringLiteral("/Lessons/Picture/Lesson_%1").arg(n);
+    QDir().mkpath(pictures);
+    for (int k = 1; k <= 4; ++k) {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(60 * k, 180, 220));
+        ASSERT_TRUE(image.save(pictures + QStringLiteral("/%1.jpg").arg(k), "JPG"));
+    }
 }
