@@ -166,6 +166,8 @@ TEST_F(ListeningTVTest, BadOrMissingFilesGiveTheirMessageAndNeverACrash)
             "Error: File yeap.zem doesn't match file voep.zem!", "", false, 0 },
         { "an empty timing file", Lines, 3, QByteArray(), true, "File yeap.zem is empty!", "", true, 0 },
         { "trailing bytes after the records", Lines, 3, good + QByteArray("12345"), true, "", "", true, 4 },
+        { "sentences out of time order", Lines, 3,
+            TimingBytes({ { 9000, 20000 }, { 0, 3000 }, { 21000, 59000 }, { 3500, 9000 } }), true, "", "", true, 4 },
         { "no sentences", {}, 3, QByteArray(), true, "", "", true, 0 },
         { "no recording", Lines, 3, good, false, "", "Fsil to find the sound file for the text.", true, 0 },
     };
