@@ -23,6 +23,8 @@ const Qt::WindowFlags FramedFlags
 
 // The frame of the last framed window seen on screen (or of the start-up probe).
 std::optional<QMargins> learnedFrame;
+// The probe window whose frame the window manager has yet to draw.
+QPointer<QWidget> frameProbe;
 
 } // namespace
 
@@ -51,19 +53,42 @@ QMargins Form::LearnFrameMargins()
     // framed without being seen. Without a window manager no frame comes: none is awaited.
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !WindowManagerRuns())
         return learnedFrame.value_or(QMargins());
-    probe.showMinimized();
+    awaitFrame();
+    return learnedFrame.value_or(QMargins());
+}
+
+// The start-up goes on while the window manager frames a probe; its frame is counted
+// once drawn, or the probe goes after a second without one.
+void Form::awaitFrame()
+{
+    if (frameProbe)
+        return;
+    auto* probe = new QWidget(nullptr, FramedFlags);
+    frameProbe = probe;
+    probe->setGeometry(-1000, -1000, 1, 1);
+    probe->showMinimized();
+    auto* poll = new QTimer(probe);
     const QDeadlineTimer deadline(1000);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!window->frameMargins().isNull() || deadline.hasExpired())
-            loop.quit();
+    QObject::connect(poll, &QTimer::timeout, probe, [probe, deadline] {
+        const QMargins frame = probe->windowHandle()->frameMargins();
+        if (frame.isNull() && !deadline.hasExpired())
+            return;
+        if (!frame.isNull())
+            learnedFrame = frame;
+        delete probe;
     });
-    poll.start(5);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!window->frameMargins().isNull())
-        learnedFrame = window->frameMargins();
-    probe.hide();
+    // A program that ends sooner takes the probe with it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, probe, [probe] { delete probe; });
+    poll->start(5);
+}
+
+bool Form::FrameAwaited()
+{
+    return !frameProbe.isNull();
+}
+
+QMargins Form::LearnedFrame()
+{
     return learnedFrame.value_or(QMargins());
 }
 

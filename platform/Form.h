@@ -30,8 +30,12 @@ public:
 
     // Learns the window manager's frame from a probe window that is never seen, for the
     // framed windows not yet shown. Run once at start-up before any window is placed.
-    // Returns the frame learned (none where the platform has no frames).
+    // Returns the frame known at once (none where the platform has no frames). An X11
+    // window manager draws it later: it is counted when it comes (FrameAwaited till then).
     static QMargins LearnFrameMargins();
+    static bool FrameAwaited();
+    // The frame counted for the framed windows not yet shown.
+    static QMargins LearnedFrame();
 
     // Makes the fonts the windows are laid out for ("Microsoft Sans Serif", "Times New Roman") fall back to the
     // installed fonts nearest in width. Run once before any window is made.
@@ -109,6 +113,7 @@ protected:
     void drawingChanged() override { update(); }
 
 private:
+    static void awaitFrame();
     void applyGeometry();
     // The frame counted in the outer size and in the placement.
     QMargins frame() const;

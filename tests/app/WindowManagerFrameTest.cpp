@@ -1,5 +1,5 @@
-// On a real X server the start-up learns the window manager's frame when one runs, and waits for no frame when
-// none runs.
+// On a real X server the start-up learns the window manager's frame when one runs, without waiting for it, and
+// awaits no frame when none runs.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +13,8 @@ struct Learned {
     bool windowManager = false;
     int left = 0, top = 0, right = 0, bottom = 0;
     qint64 ms = -1;
+    qint64 returned = -1;
+    bool awaited = false;
 };
 
 class WindowManagerFrameTest : public ::testing::Test
@@ -86,8 +88,8 @@ protected:
             return learned;
         }
         const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        static const QRegularExpression line(
-            QStringLiteral("wm (\\d) frame (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) ms (\\d+)"));
+        static const QRegularExpression line(QStringLiteral(
+            "wm (\\d) frame (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) ms (\\d+) returned (\\d+) awaited (\\d)"));
         const QRegularExpressionMatch m = line.match(out);
         if (!m.hasMatch()) {
             ADD_FAILURE() << "probe said: " << out.toStdString() << p.readAllStandardError().toStdString();
@@ -99,6 +101,8 @@ protected:
         learned.right = m.captured(4).toInt();
         learned.bottom = m.captured(5).toInt();
         learned.ms = m.captured(6).toLongLong();
+        learned.returned = m.captured(7).toLongLong();
+        learned.awaited = m.captured(8) == QLatin1String("1");
         return learned;
     }
 
@@ -111,6 +115,7 @@ TEST_F(WindowManagerFrameTest, WithoutAWindowManagerNoFrameIsAwaited)
 {
     const Learned learned = probe(false);
     EXPECT_FALSE(learned.windowManager);
+    EXPECT_FALSE(learned.awaited);
     EXPECT_EQ(learned.left + learned.top + learned.right + learned.bottom, 0);
     // The old wait lasted a full second; asking the server takes a few round trips.
     EXPECT_LT(learned.ms, 500);
@@ -125,6 +130,8 @@ TEST_F(WindowManagerFrameTest, AWindowManagersFrameIsLearned)
     for (int again = 0; again < 3 && learned.top == 0 && learned.ms >= 1000; ++again)
         learned = probe(true);
     EXPECT_TRUE(learned.windowManager);
+    // The start-up goes on at once; the frame comes while the program runs.
+    EXPECT_TRUE(learned.awaited);
     EXPECT_GT(learned.top, 0) << "a title bar; learned in " << learned.ms << " ms";
     EXPECT_GE(learned.left, 0);
     EXPECT_GE(learned.bottom, 0);

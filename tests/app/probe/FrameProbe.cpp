@@ -1,5 +1,6 @@
 // Learns the window manager's frame as the program does at start-up, on the X server in DISPLAY, and prints
-// "wm <0|1> frame <left> <top> <right> <bottom> ms <time the learning took>".
+// "wm <0|1> frame <left> <top> <right> <bottom> ms <time the learning took> returned <time the start-up waited>
+// awaited <0|1>" (1: the frame was still to come when the start-up went on).
 // --wait-for-wm waits up to 10 s for a window manager to take the screen first, then lets it finish starting:
 // one announces itself before it frames windows.
 #include "platform/Form.h"
@@ -7,7 +8,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -26,10 +29,22 @@ int main(int argc, char** argv)
     const bool wm = WindowManagerRuns();
     QElapsedTimer timer;
     timer.start();
-    const QMargins frame = Form::LearnFrameMargins();
+    Form::LearnFrameMargins();
+    const qint64 returned = timer.elapsed();
+    const bool awaited = Form::FrameAwaited();
+    // The program's event loop runs on; the frame comes with it.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!Form::FrameAwaited() || timer.elapsed() > 5000)
+            loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
     const qint64 ms = timer.elapsed();
-    std::printf("wm %d frame %d %d %d %d ms %lld\n", wm ? 1 : 0, frame.left(), frame.top(), frame.right(),
-        frame.bottom(), static_cast<long long>(ms));
+    const QMargins frame = Form::LearnedFrame();
+    std::printf("wm %d frame %d %d %d %d ms %lld returned %lld awaited %d\n", wm ? 1 : 0, frame.left(), frame.top(),
+        frame.right(), frame.bottom(), static_cast<long long>(ms), static_cast<long long>(returned), awaited ? 1 : 0);
     std::fflush(stdout);
     return 0;
 }
