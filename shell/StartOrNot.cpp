@@ -247,12 +247,10 @@ void StartOrNot::setupControls()
     Option3.Move(2010, 2040, 885, 225);
     Option3.setBackColor(0xC0FFFF);
 
+    // The pictures are drawn when the warning shows (setStepPictures); they are sized to them already.
     Image1.Move(210, PicturesTop, 8220, 6435);
-    Image1.setPicture(StepPicture(1));
     Image2.Move(1260, PicturesTop, 6060, 7275);
-    Image2.setPicture(StepPicture(2));
     Image3.Move(1260, PicturesTop, 6060, 7275);
-    Image3.setPicture(StepPicture(3));
     // The frame lies over everything in the window.
     Shape1.raise();
 
@@ -282,10 +280,22 @@ void StartOrNot::Form_Load()
     const QSize screen = Platform().screenSizeTwips();
     Move((screen.width() - Width()) / 2, (screen.height() - Label4.Top()) / 2, Width(), Label4.Top());
     Shape1.Move(0, 0, int(Width()), int(Height()));
-    if (Platform().displayCheck())
+    if (Platform().displayCheck()) {
         Windows::Load<Background>();
-    else
+    } else {
+        setStepPictures();
         Show();
+    }
+}
+
+// The three pictures, drawn once, only for a warning that is seen.
+void StartOrNot::setStepPictures()
+{
+    if (!Image1.Picture().isNull())
+        return;
+    Image1.setPicture(StepPicture(1));
+    Image2.setPicture(StepPicture(2));
+    Image3.setPicture(StepPicture(3));
 }
 
 // "No, I'll do that later": the backdrop's start-up step removes this window.
@@ -310,6 +320,7 @@ void StartOrNot::Form_Unload(int& Cancel)
 // "How to change the setting?": the window grows to its full height with step 1 shown.
 void StartOrNot::Command3_Click()
 {
+    setStepPictures();
     Option1_Click();
     const QSize screen = Platform().screenSizeTwips();
     Move((screen.width() - Width()) / 2, (screen.height() - FullHeight) / 2, Width(), FullHeight);

@@ -40,4 +40,5 @@ public:
 private:
     void setupControls();
     void showStep(int step);
+    void setStepPictures();
 };

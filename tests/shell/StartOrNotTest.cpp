@@ -22,6 +22,9 @@ TEST_F(StartOrNotTest, PassingCheckLoadsTheBackdropAndStaysInvisibleAndCompact)
     EXPECT_DOUBLE_EQ(start.Height(), 2010);
     EXPECT_EQ(start.Shape1.Width(), 8670);
     EXPECT_EQ(start.Shape1.Height(), 2010);
+    // A warning never seen costs the start-up no drawing.
+    for (const Image* image : { &start.Image1, &start.Image2, &start.Image3 })
+        EXPECT_TRUE(image->Picture().isNull());
 }
 
 TEST_F(StartOrNotTest, FailingCheckShowsTheCompactWarning)
@@ -37,6 +40,8 @@ TEST_F(StartOrNotTest, FailingCheckShowsTheCompactWarning)
     EXPECT_EQ(start.Command1.Caption(), QStringLiteral("No, I'll do that later"));
     EXPECT_EQ(start.Command2.Caption(), QStringLiteral("Cancel launching"));
     EXPECT_TRUE(start.Label4.Caption().isEmpty());
+    for (const Image* image : { &start.Image1, &start.Image2, &start.Image3 })
+        EXPECT_FALSE(image->Picture().isNull());
 }
 
 TEST_F(StartOrNotTest, HowToChangeGrowsOnceAndShowsStepOne)
