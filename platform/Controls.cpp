@@ -646,7 +646,18 @@ void ProgressBar::setMax(int max)
 void ProgressBar::setValue(int value)
 {
     // Qt ignores a value outside the range and resets the bar to Min - 1 when the range moves.
-    QProgressBar::setValue(qBound(minimum(), value, maximum()));
+    const int bounded = qBound(minimum(), value, maximum());
+    // Qt repaints the bar at once whenever it grows by a pixel, which a loop that raises
+    // it step by step pays for with a round trip to the display server each time.
+    constexpr int FrameMilliseconds = 16;
+    if (m_painted.isValid() && !m_painted.hasExpired(FrameMilliseconds) && bounded != maximum()) {
+        setUpdatesEnabled(false);
+        QProgressBar::setValue(bounded);
+        setUpdatesEnabled(true);
+        return;
+    }
+    QProgressBar::setValue(bounded);
+    m_painted.start();
 }
 
 // ---------------------------------------------------------------- Image
@@ -657,12 +668,38 @@ Image::Image(QWidget* parent, const char* name)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+QPixmap Image::Picture() const
+{
+    drawPending();
+    return m_picture;
+}
+
 void Image::setPicture(const QPixmap& picture)
 {
+    m_draw = nullptr;
     m_picture = picture;
     if (!m_stretch && !picture.isNull())
         Move(m_left, m_top, PixelsToTwips(picture.width()), PixelsToTwips(picture.height()));
     refresh();
+}
+
+void Image::setPictureLater(const QSize& pixels, std::function<QPixmap()> draw)
+{
+    m_picture = QPixmap();
+    m_draw = std::move(draw);
+    if (!m_stretch)
+        Move(m_left, m_top, PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
+    refresh();
+}
+
+void Image::drawPending() const
+{
+    if (!m_draw)
+        return;
+    const std::function<QPixmap()> draw = std::move(m_draw);
+    m_draw = nullptr;
+    m_picture = draw();
+    const_cast<Image*>(this)->refresh();
 }
 
 void Image::setStretch(bool stretch)
@@ -678,6 +715,12 @@ void Image::mousePressEvent(QMouseEvent* e)
     VbControl<QLabel>::mousePressEvent(e);
     if (e->button() == Qt::LeftButton)
         fire("Click", Click);
+}
+
+void Image::showEvent(QShowEvent* e)
+{
+    drawPending();
+    VbControl<QLabel>::showEvent(e);
 }
 
 void Image::resizeEvent(QResizeEvent* e)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -378,8 +379,12 @@ public:
     // A new range keeps the value inside it.
     void setMin(int min);
     void setMax(int max);
-    // Values outside Min..Max are clamped.
+    // Values outside Min..Max are clamped. A bar raised many times in a row is repainted
+    // at once at most once a frame; the values between come with the next paint.
     void setValue(int value);
+
+private:
+    QElapsedTimer m_painted;
 };
 
 // A picture. Without Stretch it takes the picture's own size.
@@ -387,17 +392,23 @@ class Image : public VbControl<QLabel>
 {
 public:
     explicit Image(QWidget* parent = nullptr, const char* name = nullptr);
-    QPixmap Picture() const { return m_picture; }
+    QPixmap Picture() const;
     void setPicture(const QPixmap& picture);
+    // A picture of the given size drawn when it is first asked for or shown: one that
+    // stays hidden and unasked is never drawn.
+    void setPictureLater(const QSize& pixels, std::function<QPixmap()> draw);
     void setStretch(bool stretch);
     bool Stretch() const { return m_stretch; }
 
 private:
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void refresh();
+    void drawPending() const;
 
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable std::function<QPixmap()> m_draw;
     bool m_stretch = false;
 };
 

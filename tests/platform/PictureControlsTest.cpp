@@ -1,4 +1,5 @@
-// A picture without Stretch takes its picture's size; shapes paint their own outline.
+// A picture without Stretch takes its picture's size, one drawn later is drawn only when needed; shapes paint their
+// own outline.
 #include "platform/Controls.h"
 
 #include "support/QtPrinters.h"
@@ -58,6 +59,49 @@ TEST(Image, AnEmptyPictureClearsIt)
     EXPECT_TRUE(image.Picture().isNull());
     EXPECT_TRUE(image.pixmap().isNull());
     EXPECT_EQ(image.Width(), 150);
+}
+
+TEST(Image, APictureDrawnLaterIsDrawnOnceWhenAskedForOrShown)
+{
+    enum Trigger { Asked, Shown };
+    for (const Trigger trigger : { Asked, Shown }) {
+        QWidget window;
+        Image image(&window);
+        image.Move(210, 2400, 1500, 1500);
+        int drawn = 0;
+        image.setPictureLater(QSize(40, 30), [&] {
+            ++drawn;
+            return picture(40, 30);
+        });
+        // Sized to the picture before it is drawn.
+        EXPECT_EQ(image.Width(), 600);
+        EXPECT_EQ(image.Height(), 450);
+        EXPECT_EQ(drawn, 0);
+        if (trigger == Asked) {
+            EXPECT_EQ(image.Picture().size(), QSize(40, 30));
+        } else {
+            window.show();
+            EXPECT_TRUE(image.isVisible());
+        }
+        EXPECT_EQ(drawn, 1) << trigger;
+        EXPECT_EQ(image.pixmap().size(), QSize(40, 30)) << trigger;
+        image.Picture();
+        EXPECT_EQ(drawn, 1) << trigger;
+    }
+}
+
+TEST(Image, APictureSetReplacesOneStillToBeDrawn)
+{
+    QWidget window;
+    Image image(&window);
+    bool drawn = false;
+    image.setPictureLater(QSize(40, 30), [&] {
+        drawn = true;
+        return picture(40, 30);
+    });
+    image.setPicture(picture(10, 20));
+    EXPECT_EQ(image.Picture().size(), QSize(10, 20));
+    EXPECT_FALSE(drawn);
 }
 
 QImage rendered(Shape& shape)

@@ -1,5 +1,6 @@
 // A value set from code acts as the original toolkit's controls do: option buttons and check
-// boxes run Click, a progress bar starts at 0 and keeps its value inside its range.
+// boxes run Click, a progress bar starts at 0 and keeps its value inside its range (and raised
+// step by step in one go, it is not repainted at every step).
 #include "platform/Controls.h"
 
 #include "support/QtPrinters.h"
@@ -53,6 +54,67 @@ TEST(ProgressBar, ANewRangeKeepsTheValueInsideIt)
     EXPECT_EQ(bar.Value(), 50);
     bar.setMax(200);
     EXPECT_EQ(bar.Value(), 50);
+}
+
+// Counts the bar's paints and notes the value each one showed.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(ProgressBar& bar)
+        : m_bar(bar)
+    {
+        bar.installEventFilter(this);
+    }
+    int paints = 0;
+    int lastPainted = -1;
+
+private:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            lastPainted = m_bar.Value();
+        }
+        return false;
+    }
+    ProgressBar& m_bar;
+};
+
+TEST(ProgressBar, RaisedStepByStepInOneGoItRepaintsAFewTimesAndShowsItsEnd)
+{
+    QWidget window;
+    window.resize(400, 100);
+    ProgressBar bar(&window);
+    bar.Move(540, 1260, 3885, 585);
+    bar.setMax(300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+    QCoreApplication::processEvents();
+    PaintCounter counter(bar);
+    for (int step = 1; step <= 300; ++step)
+        bar.setValue(bar.Value() + 1);
+    EXPECT_EQ(bar.Value(), 300);
+    // Painted at once, with no event loop between the steps: at most once a frame, and the full bar at the end.
+    EXPECT_GE(counter.paints, 1);
+    // (Qt alone repaints this bar 28 times here.)
+    EXPECT_LT(counter.paints, 10) << counter.paints;
+    EXPECT_EQ(counter.lastPainted, 300);
+}
+
+TEST(ProgressBar, AStepLeftUnpaintedIsPaintedByTheEventLoop)
+{
+    QWidget window;
+    window.resize(400, 100);
+    ProgressBar bar(&window);
+    bar.Move(540, 1260, 3885, 585);
+    bar.setMax(300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+    QCoreApplication::processEvents();
+    PaintCounter counter(bar);
+    bar.setValue(100);
+    bar.setValue(200);
+    QTRY_COMPARE_WITH_TIMEOUT(counter.lastPainted, 200, 5000);
 }
 
 TEST(OptionButton, SelectingFromCodeRunsClickAndClearsTheOthers)
