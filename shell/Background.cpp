@@ -89,7 +89,7 @@ void Background::setupControls()
     Shape3.Move(0, 0, 345, 345);
 
     Image1.setVisible(false);
-    Image1.setPicture(HeadingPicture());
+    Image1.setPictureLater(QSize(770, 370), &HeadingPicture);
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer4.onTimer = [this] { Timer4_Timer(); };
@@ -116,6 +116,8 @@ void Background::Form_Load()
     BeijingAhead = qint16(480 - GetLocalTZ(zoneName));
     Label10.Move(130, 0);
     Timer1.setEnabled(true);
+    // The main menu's pictures are drawn while the start-up step waits, not when it loads the menu.
+    QTimer::singleShot(0, this, [] { Begin::DrawPictures(); });
 }
 
 void Background::Form_Unload(int& Cancel)

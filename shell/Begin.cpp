@@ -104,6 +104,30 @@ QPixmap itemPicture(int i, Look look)
     return pm;
 }
 
+QPixmap drawArtwork();
+
+struct MenuPictures {
+    QPixmap artwork;
+    QPixmap hover[ItemCount];
+    QPixmap selected[ItemCount - 1];
+};
+
+const MenuPictures& menuPictures()
+{
+    static const MenuPictures pictures = [] {
+        MenuPictures drawn;
+        drawn.artwork = drawArtwork();
+        for (int i = 1; i <= ItemCount; ++i) {
+            drawn.hover[i - 1] = itemPicture(i, Look::Hover);
+            // The Exit item has no selected look.
+            if (i < ItemCount)
+                drawn.selected[i - 1] = itemPicture(i, Look::Selected);
+        }
+        return drawn;
+    }();
+    return pictures;
+}
+
 } // namespace
 
 Begin::Begin()
@@ -276,17 +300,30 @@ void Begin::placeAtPanelOffset(Form& window)
     window.Move(float(Left()) + PanelOffsetX, float(Top()) + PanelOffsetY);
 }
 
+void Begin::DrawPictures()
+{
+    menuPictures();
+}
+
 QPixmap Begin::HoverPicture(int i)
 {
-    return itemPicture(i, Look::Hover);
+    return menuPictures().hover[i - 1];
 }
 
 QPixmap Begin::SelectedPicture(int i)
 {
-    return itemPicture(i, Look::Selected);
+    return menuPictures().selected[i - 1];
 }
 
 QPixmap Begin::MenuArtwork()
+{
+    return menuPictures().artwork;
+}
+
+namespace
+{
+
+QPixmap drawArtwork()
 {
     QPixmap pm(770, 578);
     QPainter p(&pm);
@@ -345,7 +382,10 @@ QPixmap Begin::MenuArtwork()
     // The plain area on the right where the panels stand.
     p.setPen(QPen(QColor(200, 170, 120), 1));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(
-        QRectF(PanelOffsetX / TwipsPerPixel - 6, PanelOffsetY / TwipsPerPixel - 6, 770 - 431 - 2, 578 - 148 - 4), 8, 8);
+    p.drawRoundedRect(QRectF(Begin::PanelOffsetX / TwipsPerPixel - 6, Begin::PanelOffsetY / TwipsPerPixel - 6,
+                          770 - 431 - 2, 578 - 148 - 4),
+        8, 8);
     return pm;
 }
+
+} // namespace
