@@ -60,28 +60,38 @@ void appendWordRecords(const Array1<QString>& lines, qint16& n, int& room, qint1
     }
 }
 
+// A pair's text is a view into the entry's pinyin: it is copied only for a new reading.
 struct ReadingPair {
-    QString text;
+    QStringView text;
     QChar digit;
     bool hasDigit = false;
 };
 
+QStringView trimmedBlanks(QStringView s)
+{
+    while (!s.isEmpty() && s.front() == QLatin1Char(' '))
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+        s.chop(1);
+    return s;
+}
+
 // Cuts dotted tone-numbered pinyin into (text, digit) pairs: an ASCII digit closes a
 // pair whose text is what came before it, trimmed; text after the last digit is
 // dropped; pinyin without any digit gives one pair of the whole text.
-void cutPairs(const QString& pinyin, std::vector<ReadingPair>& pairs)
+void cutPairs(QStringView pinyin, std::vector<ReadingPair>& pairs)
 {
     pairs.clear();
     qsizetype start = 0;
     for (qsizetype i = 0; i < pinyin.size(); ++i) {
         const QChar c = pinyin.at(i);
         if (IsDigitChar(c)) {
-            pairs.push_back({ TrimBlanks(pinyin.mid(start, i - start)), c, true });
+            pairs.push_back({ trimmedBlanks(pinyin.sliced(start, i - start)), c, true });
             start = i + 1;
         }
     }
     if (pairs.empty())
-        pairs.push_back({ TrimBlanks(pinyin), QChar(), false });
+        pairs.push_back({ trimmedBlanks(pinyin), QChar(), false });
 }
 
 bool sameReading(const CharReading& reading, const ReadingPair& pair)
@@ -96,8 +106,8 @@ bool sameReading(const CharReading& reading, const ReadingPair& pair)
 CharReading newReading(const ReadingPair& pair)
 {
     CharReading reading;
-    reading.Dotted = pair.text;
-    reading.Syllable = StripPunct(pair.text);
+    reading.Dotted = pair.text.toString();
+    reading.Syllable = StripPunct(reading.Dotted);
     reading.Letter = reading.Syllable.left(1);
     if (!pair.hasDigit) {
         reading.Tone = QStringLiteral("0");
