@@ -124,8 +124,8 @@ TEST_F(WindowManagerFrameTest, WithoutAWindowManagerNoFrameIsAwaited)
 TEST_F(WindowManagerFrameTest, AWindowManagersFrameIsLearned)
 {
     startWindowManager();
-    // The program waits a second for the frame; a machine too busy for the window manager to frame the probe's
-    // window in that time is asked again, as the test is about the frame, not the machine's load.
+    // The program awaits the frame for a second while it starts; a machine too busy for the window manager to frame
+    // the probe's window in that time is asked again, as the test is about the frame, not the machine's load.
     Learned learned = probe(true);
     for (int again = 0; again < 3 && learned.top == 0 && learned.ms >= 1000; ++again)
         learned = probe(true);
