@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 
@@ -48,7 +49,7 @@ QString startServer(QProcess& server)
     return out.contains('\n') ? QStringLiteral(":") + QString::fromLatin1(out.trimmed()) : QString();
 }
 
-// One start of the program; the milliseconds to the chooser, or a negative value.
+// One start of the program; the milliseconds from its start to the chooser shown, or a negative value.
 double startOnce(const QString& program, const QString& display, const QString& runtime)
 {
     QProcess p;
@@ -61,6 +62,8 @@ double startOnce(const QString& program, const QString& display, const QString& 
         (runtimeFirst.isEmpty() ? QString() : runtimeFirst + QLatin1Char(':')) + QStringLiteral(STARTUP_DRIVER_PATH));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     p.setProcessEnvironment(env);
+    // From the moment the program is started: its process, its libraries and its own start-up.
+    const auto started = std::chrono::steady_clock::now().time_since_epoch();
     p.start(program, {});
     if (!p.waitForFinished(30000)) {
         stop(p);
@@ -71,8 +74,10 @@ double startOnce(const QString& program, const QString& display, const QString& 
     if (at < 0)
         return -1;
     bool ok = false;
-    const double ms = out.mid(at + 8).trimmed().split('\n').first().toDouble(&ok);
-    return ok ? ms : -1;
+    const qint64 shown = out.mid(at + 8).trimmed().split('\n').first().toLongLong(&ok);
+    if (!ok)
+        return -1;
+    return double(shown - std::chrono::nanoseconds(started).count()) / 1e6;
 }
 
 } // namespace

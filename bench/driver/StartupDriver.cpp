@@ -1,5 +1,6 @@
-// Preloaded into the real program by the start-up benchmark: prints "chooser <ms>", the milliseconds from the
-// moment the program's libraries were loaded to the lesson chooser shown on screen, and ends the program.
+// Preloaded into the real program by the start-up benchmark: prints "chooser <ns>", the steady clock's reading (the
+// system's monotonic clock, which the benchmark reads too) when the lesson chooser is shown on screen, and ends the
+// program.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,8 +13,6 @@
 
 namespace
 {
-
-const auto loaded = std::chrono::steady_clock::now();
 
 bool chooserShown()
 {
@@ -32,8 +31,8 @@ void startDriver()
     QObject::connect(poll, &QTimer::timeout, poll, [] {
         if (!chooserShown())
             return;
-        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loaded);
-        std::printf("chooser %.1f\n", ms.count());
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("chooser %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
         std::fflush(stdout);
         std::_Exit(0);
     });
