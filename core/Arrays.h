@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // Tables indexed from 1, as the program's tables are. An index outside the table
@@ -18,6 +19,7 @@ public:
     void clear() { m_items.clear(); }
     void resize(int n) { m_items.resize(std::size_t(qMax(0, n))); }
     void append(const T& item) { m_items.push_back(item); }
+    void append(T&& item) { m_items.push_back(std::move(item)); }
     void reserve(int n) { m_items.reserve(std::size_t(qMax(0, n))); }
 
     auto begin() { return m_items.begin(); }
@@ -51,6 +53,7 @@ public:
     void clear() { m_entries.clear(); }
     void resizeEntries(int n) { m_entries.resize(std::size_t(qMax(0, n))); }
     void appendEntry(const std::array<T, Fields>& fields) { m_entries.push_back(fields); }
+    void appendEntry(std::array<T, Fields>&& fields) { m_entries.push_back(std::move(fields)); }
     void reserve(int n) { m_entries.reserve(std::size_t(qMax(0, n))); }
 
 private:

@@ -54,7 +54,7 @@ void appendWordRecords(const Array1<QString>& lines, qint16& n, int& room, qint1
         QString english;
         english.reserve(meaning.size() + 2);
         english.append(QLatin1Char(' ')).append(meaning).append(QLatin1Char(' '));
-        VocabWords.appendEntry({ TrimBlanks(lines(3 * r - 1)), english });
+        VocabWords.appendEntry({ TrimBlanks(lines(3 * r - 1)), std::move(english) });
         VocabPinyin.append(TrimBlanks(lines(3 * r - 2)));
         VocabSource.appendEntry({ kind, number });
     }
