@@ -219,7 +219,8 @@ protected:
         EXPECT_EQ(LoadedWindow(QString::fromLatin1(name)), nullptr) << name;
     }
 
-    // Every window shown is pictured under its name, and none draws a Chinese character without a glyph.
+    // Every window shown is pictured under its name (the latest picture stays, so a window is shown as it was last
+    // used), and none draws a Chinese character without a glyph or cuts a label's text.
     void picture()
     {
         QApplication::processEvents();
@@ -228,10 +229,7 @@ protected:
             if (!form || !form->isVisible())
                 continue;
             const QString name = form->Name();
-            if (!m_pictured.contains(name)) {
-                m_pictured.append(name);
-                EXPECT_TRUE(form->grab().save(QStringLiteral(LESSON_WALK_SCREENS_DIR "/%1.png").arg(name)));
-            }
+            EXPECT_TRUE(form->grab().save(QStringLiteral(LESSON_WALK_SCREENS_DIR "/%1.png").arg(name)));
             QList<QWidget*> widgets { form };
             widgets += form->findChildren<QWidget*>();
             for (QWidget* w : widgets) {
@@ -465,7 +463,6 @@ protected:
     }
 
     QTemporaryDir m_work;
-    QStringList m_pictured;
 };
 
 TEST_F(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
