@@ -189,6 +189,11 @@ void FindSentence::NextQuestion()
         found = KeepHanzi(s).size() >= ShortestSentence && CanSwap(s);
     }
     if (!found) {
+        // Off the frontier, a text without a line to ask would end the run without a word (on it, the fail box
+        // follows).
+        if (QuestionNumber == 0 && !FrontierTask())
+            MsgBox(QStringLiteral("No sentence in the text of this lesson is long enough to be asked."), vbInformation,
+                QStringLiteral("Notice"));
         endOfRun();
         return;
     }
