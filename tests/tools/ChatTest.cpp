@@ -10,6 +10,7 @@
 #include "platform/FileFault.h"
 #include "platform/Gbk.h"
 #include "tools/Chat.h"
+#include "tools/ChatHistory.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -439,6 +440,43 @@ TEST_F(ChatTest, ClearingTheHistoryAnsweredYesClearsItForGood)
     open();
     EXPECT_EQ(rows(), QStringList(12, QString()));
     EXPECT_EQ(ChatMessageCount, 0);
+}
+
+TEST_F(ChatTest, ADamagedHistoryFileOpensAsItsUsableLinesAndIsLeftAsItWas)
+{
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(char((i * 37 + 11) % 256));
+    QByteArray huge;
+    for (int i = 1; i <= 40000; ++i)
+        huge += "1" + QByteArray(200, 'a') + QByteArray::number(i) + "\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString newest; // what the newest row shows
+    } rows[] = {
+        // No longer UTF-8 as a whole: read as GBK, as any such text file.
+        { "cut short inside a character", QByteArray("1\xE4\xBD\xA0\xE5\xA5\xBD\r\n0\xE6\x88", 12),
+            QStringLiteral("鎴") },
+        { "no line end at its end", "1ni hao\r\n0wo hen hao", QStringLiteral("wo hen hao") },
+        { "binary", binary, QString() },
+        { "only line ends", "\r\n\r\n\n\r", QString() },
+        { "huge", huge, QString(QByteArray(200, 'a') + "40000") },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile(QStringLiteral("Chat.txt"), row.bytes);
+        open();
+        EXPECT_EQ(ChatMessageCount, ReadChatHistory(ChatHistoryPath()).size());
+        EXPECT_LE(ChatMessageCount, MaxChatEntries);
+        if (!row.newest.isNull()) {
+            EXPECT_EQ(chat().Text1(11).Text(), row.newest);
+        }
+        EXPECT_TRUE(chat().Command1.isEnabled());
+        // Closing with nothing new leaves the file as it was.
+        chat().Command3.click();
+        EXPECT_EQ(readFile(QStringLiteral("Chat.txt")), row.bytes);
+    }
 }
 
 TEST_F(ChatTest, ALongHistoryNeverWrapsTheCount)
