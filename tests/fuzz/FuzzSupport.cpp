@@ -22,7 +22,11 @@ extern "C" const char* __lsan_default_options()
 
 void SetUpFuzzing()
 {
-    static QTemporaryDir folder;
+    // In memory where the system offers it: the targets write files for every input, and a disk shared with
+    // other work can stall a write or a sync for longer than the fuzzer's limit of a second.
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+            ? QStringLiteral("/dev/shm/tessaly-fuzz-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/tessaly-fuzz-XXXXXX"));
     if (!folder.isValid())
         FuzzFailure("no temporary folder");
     AppFolder = folder.path() + QLatin1Char('/');
