@@ -149,6 +149,10 @@ void readAloudHandOver(benchmark::State& state)
 
     for (auto _ : state) {
         st.enter();
+        // Nothing of the run before is timed: its last line's end is not this run's start.
+        lastEnd.reset();
+        paused = false;
+        lineNext = false;
         lines.clear();
         syllables.clear();
         words.clear();
