@@ -93,6 +93,12 @@ QStringList inputsOf(const QString& target)
     return inputs;
 }
 
+// The target's name in test listings, not its bytes.
+void PrintTo(const Target& target, std::ostream* os)
+{
+    *os << target.name;
+}
+
 class FuzzReplayTest : public ::testing::TestWithParam<Target>
 {
 };
