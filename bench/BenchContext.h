@@ -4,6 +4,7 @@
 // the measurements the closing table is made from.
 
 #include <QString>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,3 +28,11 @@ std::map<std::string, std::vector<double>>& Samples();
 std::map<std::string, double>& Notes();
 
 double Median(std::vector<double> values);
+
+using Clock = std::chrono::steady_clock;
+
+// A duration of the clock in seconds.
+inline double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}

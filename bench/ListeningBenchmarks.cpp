@@ -24,15 +24,8 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int Lesson = 81;
 constexpr int GapMs = 300;
-
-double seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
 
 // A program folder with a listening lesson made as the course makes its own: tone sentences of
 // different lengths joined into the lesson's MP3 by the course's listening tool, which writes

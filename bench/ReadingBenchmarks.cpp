@@ -25,8 +25,6 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
 // The pause between the steps of the task, shortened from 3 seconds.
 constexpr int PauseMs = 1;
 
@@ -42,11 +40,6 @@ const Word Words[] = {
     { "再见", "z.ai4 j.ian4" },
 };
 const char* const Lines[] = { "你好", "  欢迎老师！", "  谢谢，再见。", "  你好老师。" };
-
-double seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
 
 // A program folder with the lesson's line recordings and its syllables, the shared player
 // wired as the backdrop wires it, and the lesson chooser's list on lesson 1.

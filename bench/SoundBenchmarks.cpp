@@ -32,17 +32,10 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
 // Syllables of the chain, each with a recording of its own.
 const char* const Chain = "ni3 hao3 huan1 ying2 shi3 yong4 tai4 sha1 li4 xie4 zai4 jian4";
 
 constexpr int SampleRate = 22050;
-
-double seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
 
 // A program folder with "Phonetic Symbols/<Letter>/<syllable>.wav" for every syllable
 // of the chain, and the shared player wired as the backdrop wires it.

@@ -23,8 +23,6 @@ using SamplesWindow = Samples;
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
 // The file of the most points among Characters/1.zem to 200.zem of folder; 0 when none.
 int largestStrokeFile(const QString& folder, int& points)
 {
