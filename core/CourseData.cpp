@@ -22,6 +22,16 @@ QString lessonFile(int lesson, const QString& name)
     return AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QLatin1Char('/') + name;
 }
 
+QString titlesFile()
+{
+    return AppFolder + QStringLiteral("Lessons/Title.zem");
+}
+
+QString vocabularyFile(int file)
+{
+    return AppFolder + QStringLiteral("Vocabulary/ci") + QString::number(file) + QStringLiteral(".zem");
+}
+
 void step(ProgressBar& bar)
 {
     bar.setValue(bar.Value() + 1);
@@ -128,6 +138,19 @@ QString WelcomePhrase()
     return QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin;
 }
 
+std::unique_ptr<DataFilePrefetch> PrefetchCourseFiles()
+{
+    QList<DataFilePrefetch::File> files;
+    files.append({ titlesFile(), QStringLiteral("RT") });
+    for (int lesson = 1; lesson <= LessonCount; ++lesson)
+        files.append({ lessonFile(lesson, QStringLiteral("icwp.zem")), QStringLiteral("RW") });
+    for (int file = 1; file <= VocabularyFileCount; ++file)
+        files.append({ vocabularyFile(file), QStringLiteral("VO") });
+    for (int lesson = 1; lesson <= LessonCount; ++lesson)
+        files.append({ lessonFile(lesson, QStringLiteral("lifr.zem")), QStringLiteral("RT") });
+    return std::make_unique<DataFilePrefetch>(files);
+}
+
 void LoadTitles(const LoadingBars& bars)
 {
     bars.vocabulary.setMax(160);
@@ -135,7 +158,7 @@ void LoadTitles(const LoadingBars& bars)
     LessonTitles.clear();
     LessonTitles.resize(LessonCount);
 
-    const QString path = AppFolder + QStringLiteral("Lessons/Title.zem");
+    const QString path = titlesFile();
     if (!FileExists(path)) {
         MsgBox(QStringLiteral("Error: Fail to find file Title.zem in folder Lessons!"), vbExclamation,
             QStringLiteral("Warning"));
@@ -166,8 +189,7 @@ void LoadVocabulary(const LoadingBars& bars)
     LessonVocabCount = n;
 
     for (int file = 1; file <= VocabularyFileCount; ++file) {
-        const QString path
-            = AppFolder + QStringLiteral("Vocabulary/ci") + QString::number(file) + QStringLiteral(".zem");
+        const QString path = vocabularyFile(file);
         if (!FileExists(path))
             continue;
         appendWordRecords(ReadDataFileLines(path, QStringLiteral("VO"), 0), n, room, 2, qint16(file));

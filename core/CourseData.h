@@ -4,6 +4,9 @@
 // sentences, and the character index, each moving the loading window's bars on.
 
 #include <QString>
+#include <memory>
+
+class DataFilePrefetch;
 
 class ProgressBar;
 
@@ -13,6 +16,9 @@ struct LoadingBars {
     ProgressBar& sentences; // a step per lesson's sentence file, to 140
     ProgressBar& characters; // a step per word indexed
 };
+
+// Starts reading ahead the files that the three steps below read, in their order.
+std::unique_ptr<DataFilePrefetch> PrefetchCourseFiles();
 
 void LoadTitles(const LoadingBars& bars);
 void LoadVocabulary(const LoadingBars& bars);

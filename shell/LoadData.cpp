@@ -61,10 +61,12 @@ void LoadData::setupControls()
 void LoadData::Form_Load()
 {
     Timer1.setEnabled(true);
+    m_prefetch = PrefetchCourseFiles();
 }
 
 void LoadData::Form_Unload(int&)
 {
+    m_prefetch.reset();
     if (const auto finished = g_loadingFinished.Value())
         finished();
 }
@@ -75,6 +77,7 @@ void LoadData::Timer1_Timer()
     Timer1.setEnabled(false);
     LoadTitles();
     LoadVocabulary();
+    m_prefetch.reset();
     BuildCharacterIndex();
     QueueSyllables(WelcomePhrase());
     Windows::Unload(this);

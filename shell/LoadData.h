@@ -5,11 +5,13 @@
 // index, starts the welcome phrase and closes itself.
 
 #include "core/CourseData.h"
+#include "core/DataFile.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class LoadData : public Form
 {
@@ -33,6 +35,9 @@ public:
 private:
     void setupControls();
     LoadingBars bars();
+
+    // The course files, read ahead while the timer runs.
+    std::unique_ptr<DataFilePrefetch> m_prefetch;
 };
 
 // The main menu registers the step that the loading window's unload runs (switching
