@@ -545,6 +545,9 @@ Timer::Timer(QObject* parent, const char* name, int interval, bool enabled)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
+    // Each tick comes when its interval has passed: a coarse timer may come up to 5% early or
+    // late, which adds up over the start-up's timers that run one after the other.
+    m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_firstPeriod) {
             m_firstPeriod = false;
@@ -591,8 +594,6 @@ void Timer::EnableAfter(int firstPeriod)
         clock->schedule(this, qMax(0, firstPeriod));
         return;
     }
-    // A coarse timer of a minute may come a second early, before the minute has turned.
-    m_timer.setTimerType(Qt::PreciseTimer);
     m_firstPeriod = true;
     m_timer.start(qMax(0, firstPeriod));
 }

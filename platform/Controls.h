@@ -329,7 +329,7 @@ private:
     bool m_settingIndex = false;
 };
 
-// A timer. Interval 0 never fires; enabling a running timer does not restart it;
+// A timer, kept to the millisecond. Interval 0 never fires; enabling a running timer does not restart it;
 // setting the interval of a running timer restarts its countdown. It counts down on the
 // program's clock: Qt's event loop, or the fake clock a test installs (Clock.h).
 class Timer : public QObject
