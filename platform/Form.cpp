@@ -57,8 +57,8 @@ QMargins Form::LearnFrameMargins()
     return learnedFrame.value_or(QMargins());
 }
 
-// The start-up goes on while the window manager frames a probe; its frame is counted
-// once drawn, or the probe goes after a second without one.
+// The start-up goes on while the window manager frames a probe: it is shown once the event
+// loop runs, its frame is counted once drawn, or it goes after a second without one.
 void Form::awaitFrame()
 {
     if (frameProbe)
@@ -66,20 +66,22 @@ void Form::awaitFrame()
     auto* probe = new QWidget(nullptr, FramedFlags);
     frameProbe = probe;
     probe->setGeometry(-1000, -1000, 1, 1);
-    probe->showMinimized();
-    auto* poll = new QTimer(probe);
-    const QDeadlineTimer deadline(1000);
-    QObject::connect(poll, &QTimer::timeout, probe, [probe, deadline] {
-        const QMargins frame = probe->windowHandle()->frameMargins();
-        if (frame.isNull() && !deadline.hasExpired())
-            return;
-        if (!frame.isNull())
-            learnedFrame = frame;
-        delete probe;
-    });
     // A program that ends sooner takes the probe with it.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, probe, [probe] { delete probe; });
-    poll->start(5);
+    QTimer::singleShot(0, probe, [probe] {
+        probe->showMinimized();
+        auto* poll = new QTimer(probe);
+        const QDeadlineTimer deadline(1000);
+        QObject::connect(poll, &QTimer::timeout, probe, [probe, deadline] {
+            const QMargins frame = probe->windowHandle()->frameMargins();
+            if (frame.isNull() && !deadline.hasExpired())
+                return;
+            if (!frame.isNull())
+                learnedFrame = frame;
+            delete probe;
+        });
+        poll->start(5);
+    });
 }
 
 bool Form::FrameAwaited()
