@@ -34,9 +34,13 @@ QString startServer(QProcess& server)
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         return {};
+    // A desktop's server runs on between programs: without -noreset the server would start
+    // again each time its last client (the program, with no window manager) has gone, and the
+    // next run would wait for that.
     server.start(xvfb,
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24") });
+            QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x1024x24") });
     if (!server.waitForStarted(5000))
         return {};
     QByteArray out;
