@@ -5,8 +5,13 @@
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "platform/Controls.h"
+#include "platform/FileFault.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 
 #include <utility>
 #include <vector>
@@ -17,22 +22,22 @@ namespace
 constexpr int LessonCount = 140;
 constexpr int VocabularyFileCount = 20;
 
-QString lessonFile(int lesson, const QString& name)
+QString lessonFile(const ProgramState& s, int lesson, const QString& name)
 {
-    return AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QLatin1Char('/') + name;
+    return s.AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QLatin1Char('/') + name;
 }
 
-QString titlesFile()
+QString titlesFile(const ProgramState& s)
 {
-    return AppFolder + QStringLiteral("Lessons/Title.zem");
+    return s.AppFolder + QStringLiteral("Lessons/Title.zem");
 }
 
-QString vocabularyFile(int file)
+QString vocabularyFile(const ProgramState& s, int file)
 {
-    return AppFolder + QStringLiteral("Vocabulary/ci") + QString::number(file) + QStringLiteral(".zem");
+    return s.AppFolder + QStringLiteral("Vocabulary/ci") + QString::number(file) + QStringLiteral(".zem");
 }
 
-void step(ProgressBar& bar)
+template <class Bar> void step(Bar& bar)
 {
     bar.setValue(bar.Value() + 1);
 }
@@ -50,13 +55,13 @@ template <class Table> void reserveFor(Table& table, int& room, int used, int mo
 
 // Appends the word records of a file's lines (3r-2, 3r-1, 3r) to the vocabulary; the
 // count stops at 32,767.
-void appendWordRecords(const Array1<QString>& lines, qint16& n, int& room, qint16 kind, qint16 number)
+void appendWordRecords(ProgramState& s, const Array1<QString>& lines, qint16& n, int& room, qint16 kind, qint16 number)
 {
     const int records = lines.size() / 3;
     if (room < n + records) {
-        reserveFor(VocabWords, room, n, records);
-        VocabPinyin.reserve(room);
-        VocabSource.reserve(room);
+        reserveFor(s.VocabWords, room, n, records);
+        s.VocabPinyin.reserve(room);
+        s.VocabSource.reserve(room);
     }
     for (int r = 1; r <= records && !CountIsFull(n); ++r) {
         ++n;
@@ -64,9 +69,9 @@ void appendWordRecords(const Array1<QString>& lines, qint16& n, int& room, qint1
         QString english;
         english.reserve(meaning.size() + 2);
         english.append(QLatin1Char(' ')).append(meaning).append(QLatin1Char(' '));
-        VocabWords.appendEntry({ TrimBlanks(lines(3 * r - 1)), std::move(english) });
-        VocabPinyin.append(TrimBlanks(lines(3 * r - 2)));
-        VocabSource.appendEntry({ kind, number });
+        s.VocabWords.appendEntry({ TrimBlanks(lines(3 * r - 1)), std::move(english) });
+        s.VocabPinyin.append(TrimBlanks(lines(3 * r - 2)));
+        s.VocabSource.appendEntry({ kind, number });
     }
 }
 
@@ -131,116 +136,107 @@ CharReading newReading(const ReadingPair& pair)
     return reading;
 }
 
-} // namespace
+// The course's files as the program reads them: a missing title file is reported, a file
+// is read with its messages and its runs of random blanks.
+struct ProgramFiles {
+    bool exists(const QString& path) const { return FileExists(path); }
+    Array1<QString> lines(const QString& path, const QString& tag) const { return ReadDataFileLines(path, tag, 0); }
+    void titlesMissing() const
+    {
+        MsgBox(QStringLiteral("Error: Fail to find file Title.zem in folder Lessons!"), vbExclamation,
+            QStringLiteral("Warning"));
+    }
+};
 
-QString WelcomePhrase()
-{
-    return QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin;
-}
-
-std::unique_ptr<DataFilePrefetch> PrefetchCourseFiles()
-{
-    QList<DataFilePrefetch::File> files;
-    files.append({ titlesFile(), QStringLiteral("RT") });
-    for (int lesson = 1; lesson <= LessonCount; ++lesson)
-        files.append({ lessonFile(lesson, QStringLiteral("icwp.zem")), QStringLiteral("RW") });
-    for (int file = 1; file <= VocabularyFileCount; ++file)
-        files.append({ vocabularyFile(file), QStringLiteral("VO") });
-    for (int lesson = 1; lesson <= LessonCount; ++lesson)
-        files.append({ lessonFile(lesson, QStringLiteral("lifr.zem")), QStringLiteral("RT") });
-    return std::make_unique<DataFilePrefetch>(files);
-}
-
-void LoadTitles(const LoadingBars& bars)
+template <class Bars, class Files> void loadTitles(ProgramState& s, const Bars& bars, Files& files)
 {
     bars.vocabulary.setMax(160);
     bars.sentences.setMax(LessonCount);
-    LessonTitles.clear();
-    LessonTitles.resize(LessonCount);
+    s.LessonTitles.clear();
+    s.LessonTitles.resize(LessonCount);
 
-    const QString path = titlesFile();
-    if (!FileExists(path)) {
-        MsgBox(QStringLiteral("Error: Fail to find file Title.zem in folder Lessons!"), vbExclamation,
-            QStringLiteral("Warning"));
+    const QString path = titlesFile(s);
+    if (!files.exists(path)) {
+        files.titlesMissing();
         return;
     }
-    Array1<QString> lines = ReadDataFileLines(path, QStringLiteral("RT"), 0);
+    Array1<QString> lines = files.lines(path, QStringLiteral("RT"));
     // Lines after the 140th have no lesson and are left out.
     const int titles = qMin(lines.size(), LessonCount);
     for (int i = 1; i <= titles; ++i)
-        LessonTitles(i) = std::move(lines(i));
+        s.LessonTitles(i) = std::move(lines(i));
 }
 
-void LoadVocabulary(const LoadingBars& bars)
+template <class Bars, class Files> void loadVocabulary(ProgramState& s, const Bars& bars, Files& files)
 {
-    VocabWords.clear();
-    VocabPinyin.clear();
-    VocabSource.clear();
+    s.VocabWords.clear();
+    s.VocabPinyin.clear();
+    s.VocabSource.clear();
     qint16 n = 0;
     int room = 0;
 
     for (int lesson = 1; lesson <= LessonCount; ++lesson) {
-        const QString path = lessonFile(lesson, QStringLiteral("icwp.zem"));
-        if (!FileExists(path))
+        const QString path = lessonFile(s, lesson, QStringLiteral("icwp.zem"));
+        if (!files.exists(path))
             continue;
-        appendWordRecords(ReadDataFileLines(path, QStringLiteral("RW"), 0), n, room, 1, qint16(lesson));
+        appendWordRecords(s, files.lines(path, QStringLiteral("RW")), n, room, 1, qint16(lesson));
         step(bars.vocabulary);
     }
-    LessonVocabCount = n;
+    s.LessonVocabCount = n;
 
     for (int file = 1; file <= VocabularyFileCount; ++file) {
-        const QString path = vocabularyFile(file);
-        if (!FileExists(path))
+        const QString path = vocabularyFile(s, file);
+        if (!files.exists(path))
             continue;
-        appendWordRecords(ReadDataFileLines(path, QStringLiteral("VO"), 0), n, room, 2, qint16(file));
+        appendWordRecords(s, files.lines(path, QStringLiteral("VO")), n, room, 2, qint16(file));
         step(bars.vocabulary);
     }
 
     if (bars.vocabulary.Value() == 144)
         bars.vocabulary.setValue(160);
-    VocabCount = n;
-    VocabPinyinCount = n;
+    s.VocabCount = n;
+    s.VocabPinyinCount = n;
     if (n > 0)
         bars.characters.setMax(n);
 
-    ExampleSentences.resize(ExampleSentenceCount);
-    ExampleSentenceLesson.resize(ExampleSentenceCount);
-    int sentenceRoom = ExampleSentenceCount;
+    s.ExampleSentences.resize(s.ExampleSentenceCount);
+    s.ExampleSentenceLesson.resize(s.ExampleSentenceCount);
+    int sentenceRoom = s.ExampleSentenceCount;
     for (int lesson = 1; lesson <= LessonCount; ++lesson) {
-        const QString path = lessonFile(lesson, QStringLiteral("lifr.zem"));
-        if (!FileExists(path))
+        const QString path = lessonFile(s, lesson, QStringLiteral("lifr.zem"));
+        if (!files.exists(path))
             continue;
-        const Array1<QString> lines = ReadDataFileLines(path, QStringLiteral("RT"), 0);
+        const Array1<QString> lines = files.lines(path, QStringLiteral("RT"));
         const int first = lesson <= 80 ? 2 : 3;
         if (lines.size() >= first) {
             const int more = lines.size() - first + 1;
-            if (sentenceRoom < ExampleSentenceCount + more) {
-                reserveFor(ExampleSentences, sentenceRoom, ExampleSentenceCount, more);
-                ExampleSentenceLesson.reserve(sentenceRoom);
+            if (sentenceRoom < s.ExampleSentenceCount + more) {
+                reserveFor(s.ExampleSentences, sentenceRoom, s.ExampleSentenceCount, more);
+                s.ExampleSentenceLesson.reserve(sentenceRoom);
             }
         }
-        for (int j = first; j <= lines.size() && !CountIsFull(ExampleSentenceCount); ++j) {
-            ++ExampleSentenceCount;
-            ExampleSentences.append(TrimBlanks(lines(j)));
-            ExampleSentenceLesson.append(qint16(lesson));
+        for (int j = first; j <= lines.size() && !CountIsFull(s.ExampleSentenceCount); ++j) {
+            ++s.ExampleSentenceCount;
+            s.ExampleSentences.append(TrimBlanks(lines(j)));
+            s.ExampleSentenceLesson.append(qint16(lesson));
         }
         step(bars.sentences);
     }
 }
 
-void BuildCharacterIndex(const LoadingBars& bars)
+template <class Bars> void buildCharacterIndex(ProgramState& s, const Bars& bars)
 {
     // The entry of each character in CharacterIndex, by code unit (0: not met yet).
     // It finds the same entry as a search from the first one: the first entry with
     // that character, since every character has only one.
     std::vector<qint16> entryOf(0x10000, 0);
-    CharacterIndex.resize(CharacterCount);
-    for (int i = CharacterCount; i >= 1; --i) {
-        const QString& c = CharacterIndex(i).Char;
+    s.CharacterIndex.resize(s.CharacterCount);
+    for (int i = s.CharacterCount; i >= 1; --i) {
+        const QString& c = s.CharacterIndex(i).Char;
         if (c.size() == 1)
             entryOf[c.at(0).unicode()] = qint16(i);
     }
-    CharacterIndex.reserve(qMin(CharacterCount + qMin(int(VocabPinyinCount), 4096), int(MaxCount)));
+    s.CharacterIndex.reserve(qMin(s.CharacterCount + qMin(int(s.VocabPinyinCount), 4096), int(MaxCount)));
 
     // The bar moves on by one per entry. Moving it costs far more than indexing an entry,
     // so it is set in strides of a thousandth of its range (less than a pixel) and to
@@ -250,24 +246,24 @@ void BuildCharacterIndex(const LoadingBars& bars)
     int steps = 0;
 
     std::vector<ReadingPair> pairs;
-    for (int k = 1; k <= VocabPinyinCount; ++k) {
-        cutPairs(VocabPinyin(k), pairs);
-        const QString chars = StripPunct(VocabWords(0, k));
+    for (int k = 1; k <= s.VocabPinyinCount; ++k) {
+        cutPairs(s.VocabPinyin(k), pairs);
+        const QString chars = StripPunct(s.VocabWords(0, k));
         if (qsizetype(pairs.size()) == chars.size()) {
             for (qsizetype p = 0; p < chars.size(); ++p) {
                 const QChar c = chars.at(p);
                 qint16 entry = entryOf[c.unicode()];
                 if (entry == 0) {
                     // The index holds at most 32,767 characters.
-                    if (CountIsFull(CharacterCount))
+                    if (CountIsFull(s.CharacterCount))
                         continue;
                     CharacterEntry added;
                     added.Char = QString(c);
-                    CharacterIndex.append(std::move(added));
-                    entry = ++CharacterCount;
+                    s.CharacterIndex.append(std::move(added));
+                    entry = ++s.CharacterCount;
                     entryOf[c.unicode()] = entry;
                 }
-                CharacterEntry& found = CharacterIndex(entry);
+                CharacterEntry& found = s.CharacterIndex(entry);
                 const ReadingPair& pair = pairs[std::size_t(p)];
                 bool known = false;
                 for (const CharReading& reading : found.Readings) {
@@ -286,4 +282,182 @@ void BuildCharacterIndex(const LoadingBars& bars)
             bars.characters.setValue(barStart + steps);
     }
     bars.characters.setValue(barStart + steps);
+}
+
+// The tables the start-up load fills, copied or moved from one state into another.
+template <class From> void assignCourseTables(From&& from, ProgramState& to)
+{
+    to.LessonTitles = std::forward<From>(from).LessonTitles;
+    to.VocabWords = std::forward<From>(from).VocabWords;
+    to.VocabSource = std::forward<From>(from).VocabSource;
+    to.VocabPinyin = std::forward<From>(from).VocabPinyin;
+    to.VocabCount = from.VocabCount;
+    to.VocabPinyinCount = from.VocabPinyinCount;
+    to.LessonVocabCount = from.LessonVocabCount;
+    to.ExampleSentences = std::forward<From>(from).ExampleSentences;
+    to.ExampleSentenceLesson = std::forward<From>(from).ExampleSentenceLesson;
+    to.ExampleSentenceCount = from.ExampleSentenceCount;
+    to.CharacterIndex = std::forward<From>(from).CharacterIndex;
+    to.CharacterCount = from.CharacterCount;
+}
+
+// A loading bar's range and value, kept as ProgressBar keeps them, for a load done away
+// from the window.
+struct CountedBar {
+    int min = 0;
+    int max = 100;
+    int value = 0;
+
+    explicit CountedBar(const ProgressBar& bar)
+        : min(bar.Min())
+        , max(bar.Max())
+        , value(bar.Value())
+    {
+    }
+    int Min() const { return min; }
+    int Max() const { return max; }
+    int Value() const { return value; }
+    void setMax(int m)
+    {
+        min = qMin(min, m);
+        max = m;
+        setValue(value);
+    }
+    void setValue(int v) { value = qBound(min, v, max); }
+};
+
+struct CountedBars {
+    mutable CountedBar vocabulary;
+    mutable CountedBar sentences;
+    mutable CountedBar characters;
+};
+
+// A file the load ahead looked at, as it was then.
+struct SeenFile {
+    QString path;
+    bool exists = false;
+    qint64 size = -1;
+    QDateTime modified;
+};
+
+// Something only the program's own reader does: a message, or runs of random blanks.
+struct NeedsTheProgram {
+};
+
+// The course's files read on the load ahead's thread: each one it looks at is noted.
+struct AheadFiles {
+    std::vector<SeenFile>& seen;
+
+    bool exists(const QString& path)
+    {
+        seen.push_back({ path, FileExists(path), -1, {} });
+        return seen.back().exists;
+    }
+    Array1<QString> lines(const QString& path, const QString& tag)
+    {
+        QFile file(ResolvePath(path));
+        if (!file.open(QIODevice::ReadOnly))
+            throw NeedsTheProgram();
+        SeenFile& noted = seen.back();
+        noted.size = file.size();
+        noted.modified = file.fileTime(QFileDevice::FileModificationTime);
+        const QByteArray bytes = file.readAll();
+        std::optional<Array1<QString>> lines = DecodeWithoutBlanks(bytes, tag);
+        if (bytes.size() != noted.size || !lines)
+            throw NeedsTheProgram();
+        return std::move(*lines);
+    }
+    [[noreturn]] void titlesMissing() const { throw NeedsTheProgram(); }
+};
+
+} // namespace
+
+QString WelcomePhrase()
+{
+    return QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin;
+}
+
+void LoadTitles(const LoadingBars& bars)
+{
+    ProgramFiles files;
+    loadTitles(programState, bars, files);
+}
+
+void LoadVocabulary(const LoadingBars& bars)
+{
+    ProgramFiles files;
+    loadVocabulary(programState, bars, files);
+}
+
+void BuildCharacterIndex(const LoadingBars& bars)
+{
+    buildCharacterIndex(programState, bars);
+}
+
+struct CourseLoadAhead::Result {
+    explicit Result(const LoadingBars& start)
+        : bars { CountedBar(start.vocabulary), CountedBar(start.sentences), CountedBar(start.characters) }
+    {
+    }
+
+    ProgramState tables;
+    CountedBars bars;
+    std::vector<SeenFile> seen;
+    bool done = false;
+};
+
+CourseLoadAhead::CourseLoadAhead(const LoadingBars& bars)
+    : m_result(std::make_unique<Result>(bars))
+{
+    m_result->tables.AppFolder = AppFolder;
+    assignCourseTables(programState, m_result->tables);
+    m_worker = std::thread([result = m_result.get()] {
+        AheadFiles files { result->seen };
+        try {
+            loadTitles(result->tables, result->bars, files);
+            loadVocabulary(result->tables, result->bars, files);
+            buildCharacterIndex(result->tables, result->bars);
+            result->done = true;
+        } catch (...) {
+            // Left to the steps: a message or random blanks, or a fault they meet as well.
+        }
+    });
+}
+
+CourseLoadAhead::~CourseLoadAhead()
+{
+    Wait();
+}
+
+void CourseLoadAhead::Wait()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool CourseLoadAhead::Take(const LoadingBars& bars)
+{
+    Wait();
+    if (!m_result->done)
+        return false;
+    for (const SeenFile& file : m_result->seen) {
+        if (FileExists(file.path) != file.exists)
+            return false;
+        if (!file.exists)
+            continue;
+        const QString resolved = ResolvePath(file.path);
+        const QFileInfo info(resolved);
+        if (FileFaultFor(resolved, FileAccess::Read) || info.size() != file.size
+            || info.lastModified() != file.modified)
+            return false;
+    }
+    assignCourseTables(std::move(m_result->tables), programState);
+    for (auto [bar, counted] :
+        { std::pair<ProgressBar&, const CountedBar&> { bars.vocabulary, m_result->bars.vocabulary },
+            { bars.sentences, m_result->bars.sentences }, { bars.characters, m_result->bars.characters } }) {
+        bar.setMax(counted.max);
+        bar.setValue(counted.value);
+    }
+    m_result->done = false;
+    return true;
 }

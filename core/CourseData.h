@@ -5,8 +5,7 @@
 
 #include <QString>
 #include <memory>
-
-class DataFilePrefetch;
+#include <thread>
 
 class ProgressBar;
 
@@ -17,12 +16,33 @@ struct LoadingBars {
     ProgressBar& characters; // a step per word indexed
 };
 
-// Starts reading ahead the files that the three steps below read, in their order.
-std::unique_ptr<DataFilePrefetch> PrefetchCourseFiles();
-
 void LoadTitles(const LoadingBars& bars);
 void LoadVocabulary(const LoadingBars& bars);
 void BuildCharacterIndex(const LoadingBars& bars);
 
 // "huan1 ying2 shi3 yong4 " followed by the product's name in pinyin.
 QString WelcomePhrase();
+
+// The three steps above done ahead on a thread of its own while the loading window waits,
+// into tables of its own. The files are read there without messages or runs of random blanks:
+// a course that needs either is loaded by the steps themselves.
+class CourseLoadAhead
+{
+public:
+    explicit CourseLoadAhead(const LoadingBars& bars);
+    ~CourseLoadAhead();
+    CourseLoadAhead(const CourseLoadAhead&) = delete;
+    CourseLoadAhead& operator=(const CourseLoadAhead&) = delete;
+
+    // Until the load ahead has ended.
+    void Wait();
+    // Once the load ahead has ended: when it needed nothing of the program and every file it
+    // looked at is still as it was, moves its tables into the program, sets the bars as the
+    // three steps leave them and returns true; otherwise changes nothing.
+    bool Take(const LoadingBars& bars);
+
+private:
+    struct Result;
+    std::unique_ptr<Result> m_result;
+    std::thread m_worker;
+};

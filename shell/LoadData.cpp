@@ -61,12 +61,12 @@ void LoadData::setupControls()
 void LoadData::Form_Load()
 {
     Timer1.setEnabled(true);
-    m_prefetch = PrefetchCourseFiles();
+    m_ahead = std::make_unique<CourseLoadAhead>(bars());
 }
 
 void LoadData::Form_Unload(int&)
 {
-    m_prefetch.reset();
+    m_ahead.reset();
     if (const auto finished = g_loadingFinished.Value())
         finished();
 }
@@ -75,10 +75,12 @@ void LoadData::Form_Unload(int&)
 void LoadData::Timer1_Timer()
 {
     Timer1.setEnabled(false);
-    LoadTitles();
-    LoadVocabulary();
-    m_prefetch.reset();
-    BuildCharacterIndex();
+    if (!m_ahead || !m_ahead->Take(bars())) {
+        LoadTitles();
+        LoadVocabulary();
+        BuildCharacterIndex();
+    }
+    m_ahead.reset();
     QueueSyllables(WelcomePhrase());
     Windows::Unload(this);
 }

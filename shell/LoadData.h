@@ -5,7 +5,6 @@
 // index, starts the welcome phrase and closes itself.
 
 #include "core/CourseData.h"
-#include "core/DataFile.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 
@@ -36,8 +35,8 @@ private:
     void setupControls();
     LoadingBars bars();
 
-    // The course files, read ahead while the timer runs.
-    std::unique_ptr<DataFilePrefetch> m_prefetch;
+    // The loading, done ahead while the timer runs.
+    std::unique_ptr<CourseLoadAhead> m_ahead;
 };
 
 // The main menu registers the step that the loading window's unload runs (switching

@@ -7,11 +7,9 @@
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QtEndian>
 #include <random>
-#include <thread>
 
 namespace
 {
@@ -355,143 +353,32 @@ TEST_F(DataFileTest, RandomBytesNeverCrashNorChangeAnyFile)
     }
 }
 
-namespace
+// Any thread may decode a file's bytes: the same lines, unless a run of blanks needs the program's random generator.
+TEST_F(DataFileTest, BytesDecodeAwayFromTheProgramUnlessTheyHoldARunOfBlanks)
 {
-
-struct Reading {
-    QStringList lines;
-    QStringList boxes;
-    bool operator==(const Reading&) const = default;
-};
-
-void PrintTo(const Reading& r, std::ostream* os)
-{
-    *os << qPrintable(r.lines.join(QLatin1Char('|'))) << " boxes: " << qPrintable(r.boxes.join(QLatin1Char('|')));
-}
-
-Reading readLines(const QString& path, const QString& tag)
-{
-    MsgBoxRecorder recorder;
-    Reading r;
-    for (const QString& line : ReadDataFileLines(path, tag, 0))
-        r.lines.append(line);
-    for (const ShownBox& box : recorder.boxes)
-        r.boxes.append(box.text);
-    return r;
-}
-
-} // namespace
-
-// Files read ahead give what reading them when asked gives: lines, warnings and the blank runs of the
-// program's own random generator, drawn on its own thread.
-TEST_F(DataFileTest, FilesReadAheadGiveTheSameAsFilesReadWhenAsked)
-{
-    writeFile(QStringLiteral("Lessons/Title.zem"), enciphered("RT", QString::fromUtf8("第一课\n第二课\n")));
-    writeFile(QStringLiteral("Lessons/Script/Lesson_1/icwp.zem"),
-        enciphered("RW", QString::fromUtf8("xue2\n学\nto study\n")));
-    writeFile(QStringLiteral("Lessons/Script/Lesson_2/icwp.zem"), QByteArray());
-    writeFile(QStringLiteral("Lessons/Script/Lesson_3/icwp.zem"), QByteArray(5, 'x'));
-    writeFile(QStringLiteral("Lessons/Script/Lesson_4/icwp.zem"),
-        plain("a") + record(0, 0, 0) + plain("b\nc") + record(0, 0, 0));
-    writeFile(QStringLiteral("Vocabulary/ci1.zem"), enciphered("VO", QString::fromUtf8("ni3\n你\nyou\n")));
-    writeFile(QStringLiteral("Lessons/Folder.zem/keep"), QByteArray());
     struct Case {
         const char* name;
-        QString asked; // under AppFolder
+        QByteArray bytes;
         const char* tag;
-        const char* aheadTag;
+        bool decoded;
     };
     const Case cases[] = {
-        { "enciphered lines", "Lessons/Title.zem", "RT", "RT" },
-        { "another table", "Lessons/Script/Lesson_1/icwp.zem", "RW", "RW" },
-        { "an empty file", "Lessons/Script/Lesson_2/icwp.zem", "RW", "RW" },
-        { "less than a record", "Lessons/Script/Lesson_3/icwp.zem", "RW", "RW" },
-        { "runs of blanks", "Lessons/Script/Lesson_4/icwp.zem", "RW", "RW" },
-        { "read ahead with another tag", "Vocabulary/ci1.zem", "VO", "RT" },
-        { "a missing file in an existing folder", "Vocabulary/ci2.zem", "VO", "VO" },
-        { "a missing folder", "Lessons/Script/Lesson_9/icwp.zem", "RW", "RW" },
-        { "a folder in place of the file", "Lessons/Folder.zem", "RT", "RT" },
-        { "the path in other letter case", "lessons/script/lesson_1/ICWP.zem", "RW", "RW" },
+        { "enciphered lines", enciphered("RT", QString::fromUtf8("你好，Nǐ hǎo!\r\n再见\n")), "RT", true },
+        { "another table", enciphered("VO", QString::fromUtf8("ni3\n你\nyou")), "VO", true },
+        { "plain with an overflowing sum", plain("a") + record(1, Overflow, 1) + plain("\nb"), "RW", true },
+        { "no whole record", QByteArray(5, 'x'), "RT", true },
+        { "a run of blanks", plain("a") + record(0, 0, 0) + plain("b"), "RT", false },
+        { "a code without an entry", plain("x") + record(-5, absentCode(), 0), "SP", false },
     };
-    QList<DataFilePrefetch::File> ahead;
-    for (const Case& c : cases)
-        ahead.append({ AppFolder + c.asked, c.aheadTag });
-
-    const std::thread::id program = std::this_thread::get_id();
-    QList<std::thread::id> drawnOn;
-    QList<double> draws;
-    SetRandomSource([&] {
-        drawnOn.append(std::this_thread::get_id());
-        return draws.isEmpty() ? 0.0 : draws.takeFirst();
-    });
+    SetRandomSource([] { return 0.03; });
     for (const Case& c : cases) {
-        draws = { 0.05, 0.02 };
-        const Reading asked = readLines(AppFolder + c.asked, c.tag);
-        DataFilePrefetch prefetch(ahead);
-        prefetch.Wait();
-        draws = { 0.05, 0.02 };
-        EXPECT_EQ(readLines(AppFolder + c.asked, c.tag), asked) << c.name;
-    }
-    EXPECT_EQ(drawnOn, QList<std::thread::id>(4, program));
-}
-
-// A file is known unchanged by its size and modification time.
-TEST_F(DataFileTest, AFileChangedOrFailingAfterItWasReadAheadIsReadWhenAsked)
-{
-    const QString kept = QStringLiteral("Lessons/Title.zem");
-    const QString title = QStringLiteral("Lessons/Script/Lesson_1/lifr.zem");
-    const QString words = QStringLiteral("Vocabulary/ci1.zem");
-    const QString gone = QStringLiteral("Vocabulary/ci2.zem");
-    writeFile(kept, plain("old"));
-    writeFile(title, plain("old"));
-    writeFile(words, plain("old, longer"));
-    writeFile(gone, plain("gone"));
-    DataFilePrefetch prefetch({ { AppFolder + kept, QStringLiteral("RT") }, { AppFolder + title, QStringLiteral("RT") },
-        { AppFolder + words, QStringLiteral("VO") }, { AppFolder + gone, QStringLiteral("VO") } });
-    prefetch.Wait();
-
-    const auto rewrite = [this](const QString& relative, const QByteArray& bytes, int laterBySeconds) {
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const QDateTime time = file.fileTime(QFileDevice::FileModificationTime);
-        file.write(bytes);
-        file.close();
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(time.addSecs(laterBySeconds), QFileDevice::FileModificationTime));
-    };
-    rewrite(kept, plain("new"), 0);
-    EXPECT_EQ(readLines(AppFolder + kept, QStringLiteral("RT")).lines, QStringList { "old" });
-    rewrite(title, plain("new"), 5);
-    EXPECT_EQ(readLines(AppFolder + title, QStringLiteral("RT")).lines, QStringList { "new" });
-
-    // The file now fails to open.
-    const QString failing = path(words);
-    SetFileFault(
-        [failing](const QString& at, FileAccess access) { return at == failing && access == FileAccess::Read; });
-    EXPECT_EQ(readLines(AppFolder + words, QStringLiteral("VO")),
-        (Reading { {}, { "The file " + AppFolder + words + " is corrupted!" } }));
-    SetFileFault({});
-
-    ASSERT_TRUE(QFile::remove(path(gone)));
-    EXPECT_EQ(readLines(AppFolder + gone, QStringLiteral("VO")), Reading {});
-}
-
-// The program may ask for a file before the workers reach it, or end while they read.
-TEST_F(DataFileTest, AReadAheadAskedEarlyOrLeftEarlyGivesTheFilesLines)
-{
-    QList<DataFilePrefetch::File> files;
-    for (int i = 1; i <= 300; ++i) {
-        const QString name = QStringLiteral("Lessons/Script/Lesson_%1/lifr.zem").arg(i);
-        writeFile(name, enciphered("RT", QString::fromUtf8("第%1课\n").arg(i).repeated(40)));
-        files.append({ AppFolder + name, QStringLiteral("RT") });
-    }
-    for (int round = 0; round < 5; ++round) {
-        DataFilePrefetch left(files);
-    }
-    DataFilePrefetch prefetch(files);
-    for (int i = 300; i >= 1; i -= 7) {
-        const QStringList lines = readLines(files[i - 1].path, QStringLiteral("RT")).lines;
-        ASSERT_EQ(lines.size(), 40) << i;
-        EXPECT_EQ(lines.last(), QString::fromUtf8("第%1课").arg(i)) << i;
+        const std::optional<Array1<QString>> lines = DecodeWithoutBlanks(c.bytes, c.tag);
+        ASSERT_EQ(lines.has_value(), c.decoded) << c.name;
+        if (!lines)
+            continue;
+        QStringList decoded;
+        for (const QString& line : *lines)
+            decoded.append(line);
+        EXPECT_EQ(decoded, decode(c.bytes, c.tag)) << c.name;
     }
 }
