@@ -3,7 +3,9 @@
 // What the benchmarks share: the course folders they run on, how long they run, and
 // the measurements the closing table is made from.
 
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
 #include <chrono>
 #include <map>
 #include <string>
@@ -36,3 +38,23 @@ inline double seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
+
+// Ends an event loop that has waited too long, and says whether it did.
+class LoopGuard
+{
+public:
+    explicit LoopGuard(QEventLoop& loop)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &loop, [this, &loop] {
+            m_timedOut = true;
+            loop.quit();
+        });
+    }
+    void start(int milliseconds) { m_timer.start(milliseconds); }
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    QTimer m_timer;
+    bool m_timedOut = false;
+};

@@ -125,18 +125,12 @@ void sentenceStop(benchmark::State& state)
             first.reset();
             done.reset();
             const SentenceTiming span = tv.SentenceTimings(k);
-            bool timedOut = false;
-            QTimer guard;
-            guard.setSingleShot(true);
-            QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
-                timedOut = true;
-                loop.quit();
-            });
+            LoopGuard guard(loop);
             guard.start(span.End - span.Start + 5000);
             tv.Combo2.setListIndex(2 + k);
             if (!done)
                 loop.exec();
-            failed = timedOut || !first || !done;
+            failed = guard.timedOut() || !first || !done;
             if (!failed)
                 stops.push_back(seconds(*done - *first) - (span.End - span.Start) / 1000.0);
         }

@@ -159,13 +159,7 @@ void readAloudHandOver(benchmark::State& state)
             text.Timer5_Timer();
         };
         QEventLoop loop;
-        bool timedOut = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
-            loop.quit();
-        });
+        LoopGuard guard(loop);
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
             if (!window || !Windows::IsLoaded<Text>())
@@ -175,7 +169,7 @@ void readAloudHandOver(benchmark::State& state)
         poll.start(5);
         text.Command5_Click();
         loop.exec();
-        if (timedOut || lines.size() + 1 != std::size(Lines) || syllables.empty() || words.empty()) {
+        if (guard.timedOut() || lines.size() + 1 != std::size(Lines) || syllables.empty() || words.empty()) {
             state.SkipWithError("the task did not reach its end");
             if (window)
                 Windows::Unload(window);

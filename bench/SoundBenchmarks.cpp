@@ -166,17 +166,11 @@ void syllableHandOver(benchmark::State& state)
         gaps.clear();
         lastEnd.reset();
         CurrentTask = 3;
-        bool timedOut = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
-            loop.quit();
-        });
+        LoopGuard guard(loop);
         guard.start(syllables * 1000 + 5000);
         QueueSyllables(chain);
         loop.exec();
-        if (timedOut || int(gaps.size()) != syllables - 1) {
+        if (guard.timedOut() || int(gaps.size()) != syllables - 1) {
             state.SkipWithError("the chain did not reach its end");
             break;
         }

@@ -84,9 +84,7 @@ double timeOneRun(int n, int& points)
     };
     samples.Combo1.setListIndex(n);
     points = samples.PointCount();
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    LoopGuard guard(loop);
     guard.start(points * samples.Timer1.Interval() * 3 + 2000);
     if (points > 0)
         loop.exec();
