@@ -475,13 +475,8 @@ TEST_F(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
     ASSERT_NO_FATAL_FAILURE(open(0));
     {
         Text& text = *Windows::Loaded<Text>();
-        QString translation;
-        for (int i = 1; i <= WordCount; ++i)
-            translation += WordTable(1, i) + QStringLiteral(". ");
-        while (2 * translation.size() < text.Text1.Text().size())
-            translation += QStringLiteral("And so on. ");
         Notepad& notepad = *Windows::Loaded<Notepad>();
-        QTest::keyClicks(&notepad.Text1, translation);
+        QTest::keyClicks(&notepad.Text1, PassingTranslation(text.Text1.Text().size()));
         picture();
         MsgBoxRecorder boxes;
         QTest::mouseClick(&text.Command1, Qt::LeftButton);
@@ -591,12 +586,7 @@ TEST_F(LessonWalkTest, ListeningLessonTasksOneAndSix)
         EXPECT_TRUE(player.isPlaying(&tv.MMControl1)) << "the first sentence is not played";
         EXPECT_EQ(player.playFrom(&tv.MMControl1), tv.SentenceTimings(1).Start);
         player.finish(&tv.MMControl1);
-        QString translation;
-        for (int i = 1; i <= WordCount; ++i)
-            translation += WordTable(1, i) + QStringLiteral(". ");
-        while (2 * translation.size() < tv.Text1.Text().size())
-            translation += QStringLiteral("And so on. ");
-        QTest::keyClicks(&Windows::Loaded<Notepad>()->Text1, translation);
+        QTest::keyClicks(&Windows::Loaded<Notepad>()->Text1, PassingTranslation(tv.Text1.Text().size()));
         picture();
         MsgBoxRecorder boxes;
         QTest::mouseClick(&tv.Command1, Qt::LeftButton);

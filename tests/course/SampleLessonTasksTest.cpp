@@ -28,13 +28,7 @@ TEST_F(SampleLessonTasksTest, TaskOnePassesWithATranslationOfTheLesson)
         ASSERT_NO_FATAL_FAILURE(openLesson(n, 1));
         open(0);
         Text& text = *Windows::Loaded<Text>();
-        // The learner's translation: every new word's meaning, as long as the text needs.
-        QString translation;
-        for (int i = 1; i <= WordCount; ++i)
-            translation += WordTable(1, i) + QStringLiteral(". ");
-        while (2 * translation.size() < text.Text1.Text().size())
-            translation += QStringLiteral("And so on. ");
-        Windows::Loaded<Notepad>()->Text1.setText(translation);
+        Windows::Loaded<Notepad>()->Text1.setText(PassingTranslation(text.Text1.Text().size()));
         text.Command1.click();
         EXPECT_FALSE(Windows::IsLoaded<Text>());
         const QByteArray expected = QByteArray(1, char(n)) + QByteArray("\0\2\0", 3);

@@ -56,14 +56,9 @@ TEST_F(SampleListeningLessonTest, TaskOneHearsEachSentenceByItsSpanAndPassesWith
             tv->Command3.click();
     }
 
-    // The learner's translation, as long as the text needs, handed in by closing the window.
-    QString translation;
-    for (int i = 1; i <= WordCount; ++i)
-        translation += WordTable(1, i) + QStringLiteral(". ");
-    while (2 * translation.size() < tv->Text1.Text().size())
-        translation += QStringLiteral("And so on. ");
+    // The learner's translation, handed in by closing the window.
     ASSERT_TRUE(Windows::IsLoaded<Notepad>());
-    Windows::Loaded<Notepad>()->Text1.setText(translation);
+    Windows::Loaded<Notepad>()->Text1.setText(PassingTranslation(tv->Text1.Text().size()));
     MsgBoxRecorder boxes;
     tv->Command1.click();
     EXPECT_TRUE(boxes.boxes.isEmpty());

@@ -80,16 +80,26 @@ private:
     ProgressBar& m_bar;
 };
 
-TEST(ProgressBar, RaisedStepByStepInOneGoItRepaintsAFewTimesAndShowsItsEnd)
+// A bar of the loading window's size, up to 300, on a window on screen.
+class ShownProgressBar : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 100);
+        bar.Move(540, 1260, 3885, 585);
+        bar.setMax(300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+        QCoreApplication::processEvents();
+    }
+
     QWidget window;
-    window.resize(400, 100);
-    ProgressBar bar(&window);
-    bar.Move(540, 1260, 3885, 585);
-    bar.setMax(300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
-    QCoreApplication::processEvents();
+    ProgressBar bar { &window };
+};
+
+TEST_F(ShownProgressBar, RaisedStepByStepInOneGoItRepaintsAFewTimesAndShowsItsEnd)
+{
     PaintCounter counter(bar);
     for (int step = 1; step <= 300; ++step)
         bar.setValue(bar.Value() + 1);
@@ -101,16 +111,8 @@ TEST(ProgressBar, RaisedStepByStepInOneGoItRepaintsAFewTimesAndShowsItsEnd)
     EXPECT_EQ(counter.lastPainted, 300);
 }
 
-TEST(ProgressBar, AStepLeftUnpaintedIsPaintedByTheEventLoop)
+TEST_F(ShownProgressBar, AStepLeftUnpaintedIsPaintedByTheEventLoop)
 {
-    QWidget window;
-    window.resize(400, 100);
-    ProgressBar bar(&window);
-    bar.Move(540, 1260, 3885, 585);
-    bar.setMax(300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
-    QCoreApplication::processEvents();
     PaintCounter counter(bar);
     bar.setValue(100);
     bar.setValue(200);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Module1.h"
 #include "support/FakePlayer.h"
 #include "support/TimingFiles.h"
 
@@ -58,4 +59,16 @@ inline void StandInListeningLesson(
         image.fill(QColor::fromHsv(60 * k, 180, 220));
         ASSERT_TRUE(image.save(pictures + QStringLiteral("/%1.jpg").arg(k), "JPG"));
     }
+}
+
+// A translation of the lesson open in the chooser that task 1 accepts for a text of textLength characters: every new
+// word's meaning, then more until it is half as long as the text.
+inline QString PassingTranslation(qsizetype textLength)
+{
+    QString translation;
+    for (int i = 1; i <= WordCount; ++i)
+        translation += WordTable(1, i) + QStringLiteral(". ");
+    while (2 * translation.size() < textLength)
+        translation += QStringLiteral("And so on. ");
+    return translation;
 }
