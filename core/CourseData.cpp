@@ -9,9 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 
 #include <utility>
 #include <vector>
@@ -332,12 +330,12 @@ struct CountedBars {
     mutable CountedBar characters;
 };
 
-// A file the load ahead looked at, as it was then.
+// A file the load ahead looked at, as it was then: where it was found and its stamp.
 struct SeenFile {
     QString path;
     bool exists = false;
-    qint64 size = -1;
-    QDateTime modified;
+    QString resolved;
+    std::optional<FileStamp> stamp;
 };
 
 // Something only the program's own reader does: a message, or runs of random blanks.
@@ -350,20 +348,23 @@ struct AheadFiles {
 
     bool exists(const QString& path)
     {
-        seen.push_back({ path, FileExists(path), -1, {} });
+        seen.push_back({ path, FileExists(path), {}, {} });
         return seen.back().exists;
     }
     Array1<QString> lines(const QString& path, const QString& tag)
     {
-        QFile file(ResolvePath(path));
-        if (!file.open(QIODevice::ReadOnly))
-            throw NeedsTheProgram();
         SeenFile& noted = seen.back();
-        noted.size = file.size();
-        noted.modified = file.fileTime(QFileDevice::FileModificationTime);
+        noted.resolved = ResolvePath(path);
+        noted.stamp = StampOf(noted.resolved);
+        QFile file(noted.resolved);
+        if (!noted.stamp || !file.open(QIODevice::ReadOnly))
+            throw NeedsTheProgram();
         const QByteArray bytes = file.readAll();
+        // A file written while it was read is read again by the steps.
+        if (bytes.size() != noted.stamp->size || StampOf(noted.resolved) != noted.stamp)
+            throw NeedsTheProgram();
         std::optional<Array1<QString>> lines = DecodeWithoutBlanks(bytes, tag);
-        if (bytes.size() != noted.size || !lines)
+        if (!lines)
             throw NeedsTheProgram();
         return std::move(*lines);
     }
@@ -441,14 +442,14 @@ bool CourseLoadAhead::Take(const LoadingBars& bars)
     if (!m_result->done)
         return false;
     for (const SeenFile& file : m_result->seen) {
-        if (FileExists(file.path) != file.exists)
-            return false;
-        if (!file.exists)
+        if (!file.exists) {
+            if (FileExists(file.path))
+                return false;
             continue;
+        }
+        // The same file, unchanged where it was found, is still the file the steps would read.
         const QString resolved = ResolvePath(file.path);
-        const QFileInfo info(resolved);
-        if (FileFaultFor(resolved, FileAccess::Read) || info.size() != file.size
-            || info.lastModified() != file.modified)
+        if (resolved != file.resolved || StampOf(resolved) != file.stamp || FileFaultFor(resolved, FileAccess::Read))
             return false;
     }
     assignCourseTables(std::move(m_result->tables), programState);

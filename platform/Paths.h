@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 // Every existence test and every open of a course or program file goes through here.
 // Backslashes become slashes; when the exact path is missing, each component is
@@ -14,3 +16,15 @@ bool FileExists(const QString& path);
 
 // A folder (hidden ones included).
 bool FolderExists(const QString& path);
+
+// What tells a file's contents apart without reading them: its size and when it was last
+// written, to the nanosecond.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since 1970
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path as written (no matching of case); none for a path that is not
+// a file. Any thread may ask.
+std::optional<FileStamp> StampOf(const QString& path);

@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace
@@ -101,6 +102,31 @@ TEST_F(PathsTest, FileExistsSeesOnlyOrdinaryFilesAndFolderExistsOnlyFolders)
         EXPECT_EQ(FileExists(full), c.file) << c.asked;
         EXPECT_EQ(FolderExists(full), c.folder) << c.asked;
     }
+}
+
+// A file's stamp changes with what is written to it; only a file has one.
+TEST_F(PathsTest, AStampTellsAFileRewrittenFromTheSameFile)
+{
+    for (const char* notAFile : { "Sound", "Empty Folder", "Sound/missing.wav", "sound/RIGHT.wav" })
+        EXPECT_FALSE(StampOf(root() + QString::fromUtf8(notAFile))) << notAFile;
+
+    const QString file = root() + QStringLiteral("Sound/right.WAV");
+    const std::optional<FileStamp> first = StampOf(file);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 4);
+    EXPECT_EQ(StampOf(file), first);
+
+    // The same size, written again a second later.
+    writeFile(QStringLiteral("Sound/right.WAV"), "RIFX");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(1), QFileDevice::FileModificationTime));
+    f.close();
+    const std::optional<FileStamp> second = StampOf(file);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->size, 4);
+    EXPECT_NE(second, first);
 }
 
 } // namespace
