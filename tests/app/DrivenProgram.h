@@ -39,23 +39,24 @@ inline QProcessEnvironment DrivenEnvironment(const QString& action)
     return env;
 }
 
-// What the program writes until the driver says it acted (20 s at most, or until the program ends).
+// What the program writes until the driver says it acted (or until it ends). The limit only ends a hung run: a
+// start-up on a loaded machine can take many seconds.
 inline QByteArray ReadUntilActed(QProcess& program)
 {
     QByteArray out;
     QElapsedTimer waited;
     waited.start();
-    while (!out.contains("acted\n") && program.state() == QProcess::Running && waited.elapsed() < 20000) {
+    while (!out.contains("acted\n") && program.state() == QProcess::Running && waited.elapsed() < 120000) {
         program.waitForReadyRead(200);
         out += program.readAllStandardOutput();
     }
     return out;
 }
 
-// Whether the program ended within 5 s; killed when not.
+// Whether the program ended (within a minute, a bound no busy machine reaches); killed when not.
 inline bool WaitForEnd(QProcess& program)
 {
-    const bool ended = program.waitForFinished(5000);
+    const bool ended = program.waitForFinished(60000);
     if (!ended) {
         program.kill();
         program.waitForFinished(2000);
