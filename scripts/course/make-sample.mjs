@@ -121,6 +121,15 @@ function soundNames(pinyin) {
     return out;
 }
 
+// What a file is, for the progress lines.
+function stepOf(key) {
+    if (/^out:Characters\//.test(key)) return 'strokes';
+    if (/^out:Vocabulary\//.test(key)) return 'dictionary';
+    if (/\.jpg$/.test(key)) return 'pictures';
+    if (/\.(wav|mp3)$/i.test(key) || /yeap\.zem$/.test(key)) return 'recordings';
+    return 'text files';
+}
+
 const syllableFile = (name) => `Phonetic Symbols/${name[0].toUpperCase()}/${name}.wav`;
 
 class Builder {
@@ -159,8 +168,16 @@ class Builder {
             files.forEach((f) => fs.mkdirSync(path.dirname(f), { recursive: true }));
             await make(...files);
             keys.forEach((k) => (this.state[k] = digest));
-            this.made += files.length;
+            this.madeFiles(files.length, stepOf(keys[0]));
         });
+    }
+
+    // Says how far the making has come every 50 files, and at the end.
+    madeFiles(count, step) {
+        const before = this.made;
+        this.made += count;
+        if (Math.floor(before / 50) !== Math.floor(this.made / 50) || this.made === this.pending)
+            console.log(`sample course: ${this.made} of ${this.pending} files made (${step})`);
     }
 
     pathOf(key) {
@@ -252,6 +269,7 @@ async function vocabularyLines(builder) {
     if (fs.existsSync(recipeFile) && fs.readFileSync(recipeFile, 'utf8') === recipe && files.every((f) => fs.existsSync(f)))
         return files.map((f) => fs.readFileSync(f, 'utf8').replace(/\n$/, '').split('\n'));
 
+    console.log('sample course: choosing the additional vocabulary from CC-CEDICT');
     const { chooseVocabulary, vocabularyFiles } = await import('./vocabulary.mjs');
     const data = (await import(pathToFileURL(cedict).href)).default;
     const lines = vocabularyFiles(chooseVocabulary(data.all));
@@ -261,11 +279,41 @@ async function vocabularyLines(builder) {
     return lines;
 }
 
+// Identity of everything the course is made from: the sources, these scripts, the tools and the arguments.
+function inputsIdentity(args) {
+    const parts = [JSON.stringify(args)];
+    const walk = (dir) => {
+        for (const e of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
+            const f = path.join(dir, e.name);
+            if (e.isDirectory()) walk(f);
+            else parts.push(fileIdentity(f));
+        }
+    };
+    walk(path.resolve(args.source));
+    walk(here);
+    for (const tool of ['coursemaker', 'listening', 'pictures']) parts.push(fileIdentity(args[tool]));
+    return hash(...parts);
+}
+
 async function main() {
     const args = parseArgs(process.argv.slice(2));
     const source = path.resolve(args.source);
     const textOnly = Boolean(args['text-only']);
     const b = new Builder(args);
+    // After a complete run, nothing to do while no input changed and every file made is still there.
+    const inputsFile = path.join(b.work, 'inputs');
+    const inputs = textOnly ? null : inputsIdentity(args);
+    if (textOnly) {
+        fs.rmSync(inputsFile, { force: true });
+    } else if (
+        fs.existsSync(inputsFile) &&
+        fs.readFileSync(inputsFile, 'utf8') === inputs &&
+        Object.keys(b.state).every((key) => fs.existsSync(b.pathOf(key)))
+    ) {
+        console.log('sample course: up to date');
+        return;
+    }
+    fs.rmSync(inputsFile, { force: true });
     // A text-only run leaves the recordings, pictures and vocabulary of an earlier full run in place.
     b.partial = textOnly;
     const syllables = new Set(); // sound names that need a recording
@@ -407,6 +455,7 @@ async function main() {
 
     if (b.pending) console.log(`sample course: making ${b.pending} of ${Object.keys(b.newState).length} files in ${b.out}`);
     await b.finish();
+    if (!b.partial) fs.writeFileSync(inputsFile, inputs);
     console.log(`sample course: ${b.pending ? 'made ' + b.made + ' files' : 'up to date'} (${syllables.size} syllable recordings)`);
 }
 
