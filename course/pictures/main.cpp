@@ -1,6 +1,6 @@
 // coursepictures: draws one picture of a listening lesson's slideshow.
 //   coursepictures OUT.jpg SCENE CAPTION [WIDTH HEIGHT]   (the suffix of OUT names the format)
-// Scenes: morning, bus, library, evening.
+// Scenes: morning, bus, library, evening, breakfast, family.
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -155,6 +155,66 @@ void evening(QPainter& p, int w, int h)
     drawPerson(p, QPoint(w / 5, h * 5 / 6), h / 4, QColor(200, 60, 60));
 }
 
+// A kitchen wall and floor; the table stands at the rect returned.
+QRect drawKitchen(QPainter& p, int w, int h)
+{
+    p.fillRect(QRect(0, 0, w, h), QColor(250, 240, 210));
+    p.fillRect(QRect(0, h * 2 / 3, w, h - h * 2 / 3), QColor(200, 170, 120));
+    return QRect(w / 8, h * 3 / 5, w * 3 / 4, h / 20);
+}
+
+void drawTable(QPainter& p, const QRect& table, int legs)
+{
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(150, 100, 55));
+    p.drawRect(table);
+    p.drawRect(table.left() + 8, table.bottom(), 8, legs);
+    p.drawRect(table.right() - 16, table.bottom(), 8, legs);
+}
+
+void drawCup(QPainter& p, QPoint base, int size, const QColor& drink)
+{
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(base.x() - size / 2, base.y() - size, size, size);
+    p.setBrush(drink);
+    p.drawRect(base.x() - size / 2 + 2, base.y() - size + 4, size - 4, size / 4);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(base.x() + size / 2 - size / 6, base.y() - size * 3 / 4, size / 3, size / 2, -90 * 16, 180 * 16);
+}
+
+void drawEggs(QPainter& p, QPoint centre, int size)
+{
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, size, size / 4);
+    p.setBrush(QColor(255, 250, 235));
+    p.drawEllipse(QPoint(centre.x() - size / 3, centre.y() - size / 4), size / 5, size / 4);
+    p.drawEllipse(QPoint(centre.x() + size / 3, centre.y() - size / 4), size / 5, size / 4);
+}
+
+void breakfast(QPainter& p, int w, int h)
+{
+    const QRect table = drawKitchen(p, w, h);
+    drawTable(p, table, h / 5);
+    drawClock(p, QPoint(w * 4 / 5, h / 4), h / 8, 7, 30);
+    drawCup(p, QPoint(w / 3, table.top()), h / 8, QColor(250, 250, 250));
+    drawEggs(p, QPoint(w / 2 + w / 10, table.top() - 4), h / 8);
+}
+
+// The family at the table: people behind it, cups on it.
+void family(QPainter& p, int w, int h)
+{
+    const QRect table = drawKitchen(p, w, h);
+    const int floor = table.bottom() + h / 5;
+    drawPerson(p, QPoint(w / 4, floor), h / 2, QColor(60, 120, 200));
+    drawPerson(p, QPoint(w / 2, floor), h * 2 / 5, QColor(230, 180, 50));
+    drawPerson(p, QPoint(w * 3 / 4, floor), h * 9 / 20, QColor(200, 60, 60));
+    drawTable(p, table, h / 5);
+    drawCup(p, QPoint(w * 3 / 8, table.top()), h / 12, QColor(120, 70, 30));
+    drawCup(p, QPoint(w * 5 / 8, table.top()), h / 12, QColor(250, 250, 250));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,6 +246,10 @@ int main(int argc, char** argv)
         library(p, w, h);
     else if (scene == QLatin1String("evening"))
         evening(p, w, h);
+    else if (scene == QLatin1String("breakfast"))
+        breakfast(p, w, h);
+    else if (scene == QLatin1String("family"))
+        family(p, w, h);
     else {
         std::fprintf(stderr, "coursepictures: unknown scene %s\n", qPrintable(scene));
         return 1;

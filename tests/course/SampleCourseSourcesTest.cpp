@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +141,25 @@ void PrintTo(const LessonCase& c, std::ostream* os)
     *os << c.file;
 }
 
+// Every lesson of the sample, in the order a learner meets them.
+const LessonCase SampleLessons[]
+    = { { "lessons/lesson1.txt", 1 }, { "lessons/lesson2.txt", 2 }, { "lessons/lesson3.txt", 3 },
+          { "lessons/lesson4.txt", 4 }, { "lessons/lesson5.txt", 5 }, { "lessons/lesson6.txt", 6 },
+          { "lessons/lesson7.txt", 7 }, { "lessons/lesson8.txt", 8 }, { "lessons/lesson9.txt", 9 },
+          { "lessons/lesson10.txt", 10 }, { "lessons/lesson81.txt", 81 }, { "lessons/lesson82.txt", 82 } };
+
+TEST(SampleCourseSources, TheLessonTableNamesEveryLessonFile)
+{
+    QStringList listed;
+    for (const LessonCase& lesson : SampleLessons)
+        listed.append(QString::fromLatin1(lesson.file).mid(8));
+    QStringList files = QDir(QDir(sampleDir()).filePath(QStringLiteral("lessons")))
+                            .entryList({ QStringLiteral("lesson*.txt") }, QDir::Files);
+    std::sort(listed.begin(), listed.end());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, listed);
+}
+
 class SampleLessonTest : public ::testing::TestWithParam<LessonCase>
 {
 };
@@ -239,11 +260,10 @@ TEST_P(SampleLessonTest, EveryCharacterOfTheTextIsInAWordOfThisLessonOrAnEarlier
     // The read-aloud walk speaks the text word by word: a character no word holds is passed over in silence.
     const LessonCase lesson = GetParam();
     QString known;
-    for (const char* file :
-        { "lessons/lesson1.txt", "lessons/lesson2.txt", "lessons/lesson3.txt", "lessons/lesson81.txt" }) {
-        const Sections parts = sections(sourceLines(QString::fromLatin1(file)));
-        if (QString::fromLatin1(file).remove(QRegularExpression(QStringLiteral("\\D"))).toInt() > lesson.number)
+    for (const LessonCase& earlier : SampleLessons) {
+        if (earlier.number > lesson.number)
             continue;
+        const Sections parts = sections(sourceLines(QString::fromLatin1(earlier.file)));
         for (const Line& l : nonEmpty(parts.value(QStringLiteral("words"))))
             known += fields(l).value(1);
     }
@@ -258,9 +278,7 @@ TEST_P(SampleLessonTest, EveryCharacterOfTheTextIsInAWordOfThisLessonOrAnEarlier
     EXPECT_TRUE(missing.isEmpty()) << lesson.file << ": " << missing.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, SampleLessonTest,
-    ::testing::Values(LessonCase { "lessons/lesson1.txt", 1 }, LessonCase { "lessons/lesson2.txt", 2 },
-        LessonCase { "lessons/lesson3.txt", 3 }, LessonCase { "lessons/lesson81.txt", 81 }),
+INSTANTIATE_TEST_SUITE_P(Lessons, SampleLessonTest, ::testing::ValuesIn(SampleLessons),
     [](const auto& info) { return "Lesson" + std::to_string(info.param.number); });
 
 TEST(SampleCourseSources, TitlesAreOneLineForEachOfThe140Lessons)

@@ -98,13 +98,14 @@ QString NewCharacters(int n)
     return chars;
 }
 
-// The letters typed for a character: its syllable in the first word of the lesson that holds it, without the tone.
+// The letters typed for a character: its syllable in the first word of the lesson that holds it, without the tone,
+// as far as the box takes them (five letters: "chuan" finds the characters read "chuang").
 QString LettersOf(const LessonSource& lesson, QChar c)
 {
     for (const SourceWord& w : lesson.words) {
         const qsizetype at = w.chinese.indexOf(c);
         if (at >= 0)
-            return w.syllables.value(at).chopped(1);
+            return w.syllables.value(at).chopped(1).left(5);
     }
     return QString();
 }
@@ -137,7 +138,7 @@ QStringList Looks(QWidget& w)
 }
 
 // The text lessons of the sample course.
-const int TextLessons[] = { 1, 2, 3 };
+const int TextLessons[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 
 class SampleDrillTasksTest : public SampleCourseFixture
 {
@@ -201,6 +202,13 @@ const VocabularyRun VocabularyRuns[] = {
     { 3, 22, 18, 82 },
     { 3, 22, 17, 77 },
     { 3, 22, 0, 0 },
+    { 4, 12, 12, 100 },
+    { 5, 9, 9, 100 },
+    { 6, 13, 13, 100 },
+    { 7, 14, 14, 100 },
+    { 8, 15, 15, 100 },
+    { 9, 16, 16, 100 },
+    { 10, 8, 8, 100 },
 };
 
 } // namespace
@@ -323,6 +331,13 @@ const QuestionRun QuestionRuns[] = {
     { 2, "rwww", true },
     { 3, "rrrrr", true },
     { 3, "wwwww", false },
+    { 4, "rrrrr", true },
+    { 5, "rrrrr", true },
+    { 6, "rrrrr", true },
+    { 7, "rrrrr", true },
+    { 8, "rrrrr", true },
+    { 9, "rrrrr", true },
+    { 10, "rrrr", true },
 };
 
 } // namespace
@@ -431,6 +446,13 @@ const TypingRun TypingRuns[] = {
     { 2, 21, 5, 76 },
     { 3, 25, 5, 80 },
     { 3, 25, 6, 76 },
+    { 4, 14, 0, 100 },
+    { 5, 8, 0, 100 },
+    { 6, 15, 0, 100 },
+    { 7, 14, 0, 100 },
+    { 8, 15, 0, 100 },
+    { 9, 18, 0, 100 },
+    { 10, 9, 0, 100 },
 };
 
 void KeyIn(Typing& w, const QString& letters)

@@ -148,5 +148,5 @@ TEST_P(SampleLessonDrillsTest, TheBlanksThenFindingTheSentenceArePassedInTurn)
     EXPECT_EQ(ProgressTask, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, SampleLessonDrillsTest, ::testing::Values(1, 2, 3, 81),
+INSTANTIATE_TEST_SUITE_P(Lessons, SampleLessonDrillsTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 81, 82),
     [](const ::testing::TestParamInfo<int>& info) { return "Lesson" + std::to_string(info.param); });

@@ -15,7 +15,7 @@ namespace
 {
 
 // The text lessons of the sample course.
-const int TextLessons[] = { 1, 2, 3 };
+const int TextLessons[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 
 using SampleLessonTasksTest = SampleCourseFixture;
 
