@@ -34,6 +34,17 @@ void ReadProgress()
         if (ProgressTask == 0)
             ProgressTask = 1;
     }
+    // A record that names no lesson of the course (141: all done) or no task of a lesson
+    // could never let a task count: the learner starts again at the beginning. The file
+    // stays as it is until the first task passed writes over it.
+    const bool lessonKnown = ProgressLesson >= 1 && ProgressLesson <= LastLesson + 1;
+    const bool taskKnown = ProgressTask >= 0 && ProgressTask <= TasksPerLesson;
+    if (!lessonKnown || !taskKnown) {
+        MsgBox(QStringLiteral("The file ") + ProgressFilePath() + QStringLiteral(" is corrupted!"), vbExclamation,
+            QStringLiteral("Warning"));
+        ProgressLesson = 1;
+        ProgressTask = 1;
+    }
 }
 
 void AdvanceProgress()

@@ -13,6 +13,8 @@ QString ProgressFilePath();
 
 // Reads ProgressLesson and ProgressTask from the progress file, without creating it.
 // Missing bytes read as 0; a lesson of 0 becomes 1, and then a task of 0 becomes 1.
+// A record outside lessons 1-141 or tasks 0-7 is reported as corrupted and read as
+// lesson 1, task 1; the file is left as it is.
 void ReadProgress();
 
 // Moves the progress on by one task (after task 7 to the next lesson), writes it and

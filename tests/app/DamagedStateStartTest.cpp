@@ -1,5 +1,5 @@
-// The real program starts on damaged progress and settings files, reaches the lesson chooser without a message,
-// ends cleanly and leaves both files as they were.
+// The real program starts on damaged progress and settings files, reaches the lesson chooser (with one warning for a
+// progress naming no lesson or task), ends cleanly and leaves both files as they were.
 #include "DrivenProgram.h"
 
 #include <QDir>
@@ -15,6 +15,7 @@ struct DamagedFiles {
     const char* name;
     QByteArray study;
     QByteArray setting;
+    bool warned; // the progress names no lesson or task
 };
 
 QByteArray readAll(const QString& path)
@@ -33,10 +34,11 @@ void writeAll(const QString& path, const QByteArray& bytes)
 TEST(DamagedStateStartTest, TheProgramStartsAndLeavesTheFilesAsTheyWere)
 {
     const DamagedFiles cases[] = {
-        { "one byte each", QByteArray(1, '\x8C'), QByteArray(1, '\x07') },
-        { "all bits set", QByteArray(16, '\xFF'), QByteArray(16, '\xFF') },
-        { "extremes", QByteArray("\x00\x80\xFF\x7F\x01", 5), QByteArray("\xFF\x7F\x00\x80\x2C\x01\x00\x00\x00", 9) },
-        { "finished course", QByteArray("\x8D\x00\x01\x00", 4), QByteArray("\x01\x00\x7F\x00\x00\x00\x00", 7) },
+        { "one byte each", QByteArray(1, '\x8C'), QByteArray(1, '\x07'), false },
+        { "all bits set", QByteArray(16, '\xFF'), QByteArray(16, '\xFF'), true },
+        { "extremes", QByteArray("\x00\x80\xFF\x7F\x01", 5), QByteArray("\xFF\x7F\x00\x80\x2C\x01\x00\x00\x00", 9),
+            true },
+        { "finished course", QByteArray("\x8D\x00\x01\x00", 4), QByteArray("\x01\x00\x7F\x00\x00\x00\x00", 7), false },
     };
     for (const DamagedFiles& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +67,10 @@ TEST(DamagedStateStartTest, TheProgramStartsAndLeavesTheFilesAsTheyWere)
         EXPECT_TRUE(ended);
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(run.exitCode(), 0);
-        EXPECT_FALSE(out.contains("box: ")) << out.toStdString();
+        const QByteArray warning
+            = "box: The file " + QFile::encodeName(dir.filePath(QStringLiteral("Study.zem"))) + " is corrupted!\n";
+        EXPECT_EQ(out.count("box: "), c.warned ? 1 : 0) << out.toStdString();
+        EXPECT_EQ(out.contains(warning), c.warned) << out.toStdString();
         EXPECT_EQ(readAll(dir.filePath(QStringLiteral("Study.zem"))), c.study);
         EXPECT_EQ(readAll(dir.filePath(QStringLiteral("Setting.zem"))), c.setting);
     }

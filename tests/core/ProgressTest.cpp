@@ -44,7 +44,8 @@ TEST_F(ProgressTest, ReadingAppliesTheDefaults)
         { "(12, 3)", record(12, 3), 12, 3 },
         { "(141, 1)", record(141, 1), 141, 1 },
         { "longer file", record(40, 6) + QByteArray::fromHex("FFFF0102"), 40, 6 },
-        { "negative lesson", record(-2, 3), -2, 3 },
+        { "(140, 7)", record(140, 7), 140, 7 },
+        { "(1, 0)", record(1, 0), 1, 0 },
     };
     for (const Case& c : cases) {
         writeFile("Study.zem", c.bytes);
@@ -54,6 +55,43 @@ TEST_F(ProgressTest, ReadingAppliesTheDefaults)
         EXPECT_EQ(ProgressLesson, c.lesson) << c.name;
         EXPECT_EQ(ProgressTask, c.task) << c.name;
         EXPECT_EQ(readFile("Study.zem"), c.bytes) << c.name << ": reading changed the file";
+    }
+}
+
+TEST_F(ProgressTest, ARecordNamingNoLessonOrTaskWarnsOnceAndStartsAtTheFirstTask)
+{
+    const QByteArray tail = QByteArray::fromHex("0102");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "all bits set", QByteArray::fromHex("FFFFFFFF") },
+        { "negative lesson", record(-2, 3) },
+        { "lesson past the end", record(142, 1) },
+        { "largest lesson", record(32767, 1) },
+        { "task past the last", record(3, 8) },
+        { "negative task", record(3, -1) },
+        { "no lesson, negative task", record(0, -1) },
+        { "finished course, task past the last", record(141, 8) },
+        { "longer file", record(-32768, 32767) + tail },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Study.zem", c.bytes);
+        MsgBoxRecorder boxes;
+        ReadProgress();
+        EXPECT_EQ(ProgressLesson, 1);
+        EXPECT_EQ(ProgressTask, 1);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).text, "The file " + path("Study.zem") + " is corrupted!");
+        EXPECT_EQ(boxes.boxes.at(0).style, vbExclamation);
+        EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Warning"));
+        EXPECT_EQ(readFile("Study.zem"), c.bytes) << "reading changed the file";
+
+        // The first task passed writes the record, keeping the bytes after it.
+        AdvanceProgress();
+        EXPECT_EQ(readFile("Study.zem").toHex(), (record(1, 2) + c.bytes.mid(4)).toHex());
+        EXPECT_EQ(boxes.boxes.size(), 1);
     }
 }
 

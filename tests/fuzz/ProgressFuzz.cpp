@@ -1,5 +1,5 @@
-// "Study.zem" of any bytes: the progress reads as its first record says, and moving it on
-// rewrites only the first four bytes, keeping the rest of the file.
+// "Study.zem" of any bytes: the progress reads as its first record says (as the first task when the record names no
+// lesson or task), and moving it on rewrites only the first four bytes, keeping the rest of the file.
 #include "core/Module1.h"
 #include "core/Progress.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -24,8 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     record.append(QByteArray(4 - record.size(), '\0'));
     const qint16 lesson = qFromLittleEndian<qint16>(record.constData());
     const qint16 task = qFromLittleEndian<qint16>(record.constData() + 2);
-    const qint16 expectedLesson = lesson == 0 ? 1 : lesson;
-    const qint16 expectedTask = lesson == 0 && task == 0 ? 1 : task;
+    qint16 expectedLesson = lesson == 0 ? 1 : lesson;
+    qint16 expectedTask = lesson == 0 && task == 0 ? 1 : task;
+    // A record naming no lesson or task starts at the first task.
+    if (expectedLesson < 1 || expectedLesson > 141 || expectedTask < 0 || expectedTask > 7)
+        expectedLesson = expectedTask = 1;
     if (ProgressLesson != expectedLesson || ProgressTask != expectedTask)
         FuzzFailure("progress read wrongly");
 

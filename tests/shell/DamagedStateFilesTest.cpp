@@ -1,6 +1,6 @@
 // Damaged "Study.zem" and "Setting.zem" of any length from 0 to 16 bytes: the program starts, reads each as its first
-// record says, shows the lesson chooser on a lesson of its list and the settings panel on one of its options, and
-// leaves both files as they were.
+// record says (a progress naming no lesson or task is reported once and starts at the first task), shows the lesson
+// chooser on a lesson of its list and the settings panel on one of its options, and leaves both files as they were.
 #include "support/MsgBoxRecorder.h"
 #include "support/ShellFixture.h"
 #include "support/Timers.h"
@@ -73,11 +73,19 @@ TEST_F(DamagedStateFilesTest, TheProgramStartsOnAnyContentAndLeavesTheFilesAsThe
             Begin& menu = *Windows::Loaded<Begin>();
             menu.Timer1.setEnabled(false);
             menu.Timer2_Timer();
-            EXPECT_TRUE(boxes.boxes.isEmpty());
 
-            // Progress as its record says: a lesson of 0 is 1, and then a task of 0 is 1.
-            const qint16 lesson = fieldOf(study, 0) == 0 ? 1 : fieldOf(study, 0);
-            const qint16 task = fieldOf(study, 0) == 0 && fieldOf(study, 1) == 0 ? 1 : fieldOf(study, 1);
+            // Progress as its record says: a lesson of 0 is 1, and then a task of 0 is 1; a lesson outside 1-141 or
+            // a task outside 0-7 warns and starts at lesson 1, task 1.
+            qint16 lesson = fieldOf(study, 0) == 0 ? 1 : fieldOf(study, 0);
+            qint16 task = fieldOf(study, 0) == 0 && fieldOf(study, 1) == 0 ? 1 : fieldOf(study, 1);
+            const bool damaged = lesson < 1 || lesson > 141 || task < 0 || task > 7;
+            if (damaged)
+                lesson = task = 1;
+            ASSERT_EQ(boxes.boxes.size(), damaged ? 1 : 0);
+            if (damaged) {
+                EXPECT_EQ(boxes.boxes.at(0).text, "The file " + path(QStringLiteral("Study.zem")) + " is corrupted!");
+                EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Warning"));
+            }
             EXPECT_EQ(ProgressLesson, lesson);
             EXPECT_EQ(ProgressTask, task);
             Begin1& chooser = *Windows::Loaded<Begin1>();
