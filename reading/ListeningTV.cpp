@@ -565,7 +565,8 @@ void ListeningTV::Form_Unload(int& Cancel)
             return;
         }
     }
-    LeaveReadingWindow(&MMControl1);
+    if (!LeaveReadingWindow(&MMControl1))
+        Cancel = 1;
 }
 
 void ListeningTV::Text1_MouseUp(int Button, int Shift, float X, float Y)

@@ -4,6 +4,11 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/Windows.h"
+#include "reading/ListeningTV.h"
+#include "reading/Text.h"
+
+#include <QTimer>
 
 namespace
 {
@@ -31,13 +36,14 @@ void Notepad::setupControls()
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
-QString Notepad::TranslationPath()
+QString Notepad::TranslationPath() const
 {
-    return AppFolder + QStringLiteral("Translation_") + QString::number(OpenLesson) + QStringLiteral(".txt");
+    return AppFolder + QStringLiteral("Translation_") + QString::number(m_lesson) + QStringLiteral(".txt");
 }
 
 void Notepad::Form_Load()
 {
+    m_lesson = OpenLesson;
     const QString path = TranslationPath();
     if (FileExists(path))
         Text1.setText(ReadTextLines(path).join(LineEnd));
@@ -81,6 +87,21 @@ void Notepad::SaveTranslation()
 
 void Notepad::Form_Unload(int& Cancel)
 {
+    // Closed alone while task 1 runs: the learner leaves the task, which asks as its own
+    // close does and closes the panel in its close-up.
+    Form* reading = nullptr;
+    if (CurrentTask == 1) {
+        if (Text* text = Windows::Loaded<Text>())
+            reading = text;
+        else if (ListeningTV* listening = Windows::Loaded<ListeningTV>())
+            reading = listening;
+    }
+    if (reading && !Windows::IsUnloading(reading)) {
+        Cancel = 1;
+        QTimer::singleShot(0, reading, [reading] { Windows::Unload(reading); });
+        return;
+    }
+
     SaveTranslation();
     // A text that could not be saved stays on screen, so that the learner can keep it
     // elsewhere; a second close after the warning lets it go.

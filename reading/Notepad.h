@@ -5,7 +5,8 @@
 // The translation panel of task 1, above the dictionary and as wide as the reading window.
 // The learner's translation of each lesson is kept in "Translation_" & lesson & ".txt"
 // beside the program: loaded when the panel opens, saved on the fifth minute after the
-// first change and when the panel closes.
+// first change and when the panel closes. The panel belongs to the task: closing it alone
+// leaves the task, and the task's close-up closes it.
 class Notepad : public Form
 {
 public:
@@ -28,11 +29,14 @@ public:
     // unsaved, so that the next save tries again.
     void SaveTranslation();
 
-    // The translation file of the open lesson.
-    static QString TranslationPath();
+    // The translation file of the lesson the panel was loaded for.
+    QString TranslationPath() const;
 
 private:
     void setupControls();
+
+    // The lesson open when the panel loaded: its text is only ever written to that lesson's file.
+    qint16 m_lesson = 0;
 
     // The panel stayed open once after its text could not be saved.
     bool m_keptAfterFailure = false;

@@ -22,11 +22,13 @@ void HideDictionary()
         dictionary->Hide();
 }
 
-void LeaveReadingWindow(MMControl* player)
+bool LeaveReadingWindow(MMControl* player)
 {
     if (CurrentTask == 1) {
+        // A translation that could not be saved keeps the whole task on screen.
+        if (!Windows::Unload<Notepad>())
+            return false;
         Windows::Unload<WordsPanel>();
-        Windows::Unload<Notepad>();
     } else {
         Windows::Unload<Expressions_Related>();
     }
@@ -36,6 +38,7 @@ void LeaveReadingWindow(MMControl* player)
     HideDictionary();
     ShowLessonMenus();
     FocusTaskReached();
+    return true;
 }
 
 QString ShowWalkedWord(

@@ -12,10 +12,12 @@ void HideDictionary();
 
 // What the reading window of task 1 or 6 does when it closes, with the player it plays
 // on (the shared one for the text window, its own for the listening window): its
-// companions are unloaded (the word list and the notepad in task 1, the related
+// companions are unloaded (the notepad and the word list in task 1, the related
 // expressions otherwise), the activity code goes to 0, the player is closed, the
 // dictionary hidden, and the menus come back with the focus on the task reached.
-void LeaveReadingWindow(MMControl* player);
+// False, with nothing taken down, when the notepad stays because its text could not be
+// saved: the reading window then stays too.
+bool LeaveReadingWindow(MMControl* player);
 
 // Task 6's walk shows the word it reached: selected in the text from searchFrom on (which
 // moves past it), handed to the related expressions, scanPos moved past it. Returns the

@@ -390,7 +390,8 @@ void Text::Form_Unload(int& Cancel)
             return;
         }
     }
-    LeaveReadingWindow(SharedPlayer());
+    if (!LeaveReadingWindow(SharedPlayer()))
+        Cancel = 1;
 }
 
 void Text::Text1_MouseUp(int Button, int Shift, float X, float Y)

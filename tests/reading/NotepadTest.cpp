@@ -172,6 +172,20 @@ TEST_F(NotepadTest, EachLessonHasItsOwnFile)
     EXPECT_EQ(readFile(QStringLiteral("Translation_12.txt")), QByteArray("twelve\r\n"));
 }
 
+TEST_F(NotepadTest, TheTextIsWrittenOnlyToTheFileOfTheLessonThePanelOpenedFor)
+{
+    Notepad& n = load(11);
+    n.Text1.setText(QStringLiteral("eleven"));
+    // Another lesson is open by the time of the save and of the close.
+    OpenLesson = 12;
+    fire(n, 5);
+    EXPECT_EQ(readFile(QStringLiteral("Translation_11.txt")), QByteArray("eleven\r\n"));
+    n.Text1.setText(QStringLiteral("eleven again"));
+    ASSERT_TRUE(Windows::Unload<Notepad>());
+    EXPECT_EQ(readFile(QStringLiteral("Translation_11.txt")), QByteArray("eleven again\r\n"));
+    EXPECT_EQ(allFiles(), QStringList { QStringLiteral("Translation_11.txt") });
+}
+
 TEST_F(NotepadTest, AFailedSaveWarnsAndKeepsTheText)
 {
     writeFile(QStringLiteral("Translation_12.txt"), "old\r\n");

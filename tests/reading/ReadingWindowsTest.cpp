@@ -16,11 +16,11 @@ TEST_F(ReadingWindowsTest, ClosingBringsTheMenusBackWithTheWindowsFocusRule)
 {
     const ClosingCase cases[] = {
         { 0, 12, "Text", "shared",
-            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4,
-            "WordsPanel,Notepad" },
+            "Unload Notepad,Unload WordsPanel,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4,
+            "Notepad,WordsPanel" },
         { 0, 90, "ListeningTV", "own",
-            "Unload WordsPanel,Unload Notepad,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4,
-            "WordsPanel,Notepad" },
+            "Unload Notepad,Unload WordsPanel,Hide Dictionary,Show Begin,Show Begin1,Unload ListeningTV", 4,
+            "Notepad,WordsPanel" },
         { 5, 12, "Text", "shared", "Unload Expressions_Related,Hide Dictionary,Show Begin,Show Begin1,Unload Text", 4,
             "Expressions_Related" },
         { 5, 90, "ListeningTV", "own",
