@@ -3,9 +3,16 @@
 #include "core/LessonMenus.h"
 #include "core/Progress.h"
 #include "core/Sound.h"
+#include "drills/Exercise3.h"
+#include "drills/FindSentence.h"
+#include "drills/Question.h"
+#include "drills/Typing.h"
+#include "drills/Vocabulary.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
+#include "reading/ListeningTV.h"
+#include "reading/Text.h"
 #include "reading/Zoom.h"
 #include "shell/Background.h"
 #include "shell/Begin1.h"
@@ -219,10 +226,15 @@ void Begin::Timer2_Timer()
 
 void Begin::Image3_Click(int i)
 {
+    // Exit first: a task that stays leaves the menu's selection as it was.
+    if (i == 5) {
+        ExitProgram();
+        return;
+    }
     if (i == SelectedItem) {
         // A panel the window manager closed comes back on its item, silently.
         Form* current = panel(i, false);
-        if (i < 5 && (current == nullptr || !current->Visible())) {
+        if (current == nullptr || !current->Visible()) {
             current = panel(i, true);
             placeAtPanelOffset(*current);
             current->Show(this);
@@ -235,12 +247,7 @@ void Begin::Image3_Click(int i)
             old->Hide();
     }
     SelectedItem = qint16(i);
-    if (i < 5)
-        Image3(i).setPicture(Image2(i).Picture());
-    if (i == 5) {
-        ExitProgram();
-        return;
-    }
+    Image3(i).setPicture(Image2(i).Picture());
     Form* shown = panel(i, true);
     placeAtPanelOffset(*shown);
     shown->Show(this);
@@ -269,7 +276,14 @@ void Begin::Form_MouseMove(int Button, int Shift, float X, float Y)
 
 void Begin::ExitProgram()
 {
-    if (m_exiting)
+    if (m_exiting || m_leavingTask)
+        return;
+    // An open task asks its leaving question before anything is taken down; a learner
+    // who stays keeps the program as it is.
+    m_leavingTask = true;
+    const bool left = leaveOpenTask();
+    m_leavingTask = false;
+    if (!left)
         return;
     m_exiting = true;
     Windows::Unload<Zoom>();
@@ -277,6 +291,13 @@ void Begin::ExitProgram()
     Windows::Unload<Background>();
     Windows::Unload(this);
     Platform().quit();
+}
+
+bool Begin::leaveOpenTask()
+{
+    return Windows::Unload<Text>() && Windows::Unload<ListeningTV>() && Windows::Unload<Typing>()
+        && Windows::Unload<Vocabulary>() && Windows::Unload<Exercise3>() && Windows::Unload<FindSentence>()
+        && Windows::Unload<Question>();
 }
 
 Form* Begin::panel(int i, bool load)

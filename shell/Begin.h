@@ -39,7 +39,8 @@ public:
     void Image3_Click(int i);
     void Image3_MouseMove(int i);
 
-    // The exit sequence: the magnifier, the dictionary, the backdrop, then the menu.
+    // The exit sequence: the magnifier, the dictionary, the backdrop, then the menu. An
+    // open task window closes first, and the exit ends there when it stays.
     void ExitProgram();
     bool Exiting() const { return m_exiting; }
 
@@ -54,8 +55,13 @@ private:
     void setupControls();
     Form* panel(int i, bool load);
     void placeAtPanelOffset(Form& window);
+    // Closes the lesson task window that is open, asking as its own close does; false
+    // when it stays.
+    static bool leaveOpenTask();
 
     bool m_exiting = false;
+    // The open task is asking whether to leave: a second exit request waits for its answer.
+    bool m_leavingTask = false;
     // Esc was pressed in this window (a key-up whose press closed a message box is not an exit).
     bool m_escapePressed = false;
 };
