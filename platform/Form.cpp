@@ -194,8 +194,10 @@ void Form::setVisible(bool visible)
 {
     if (!m_quiet && !Windows::IsUnloading(this))
         Journal((visible ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + m_name);
-    if (visible)
+    if (visible) {
         applyGeometry();
+        linkOwner();
+    }
     // A window shown again comes up over the windows it owns (the window manager stacks
     // it on top once it has mapped it): when it is on screen they go back above it, and
     // the window that had the focus keeps it.
@@ -206,8 +208,24 @@ void Form::setVisible(bool visible)
         m_raiseOwned = false;
     }
     QWidget::setVisible(visible);
+    // The platform maps a window of the normal kind without its owner: the owner is named
+    // to the window manager once the window is mapped.
+    if (visible && m_owner && windowHandle())
+        MarkTransientFor(windowHandle(), windowHandle()->transientParent());
     if (!visible && m_modalLoop)
         m_modalLoop->quit();
+}
+
+void Form::linkOwner()
+{
+    if (!m_owner || Windows::IsUnloading(m_owner))
+        return;
+    if (!windowHandle())
+        create();
+    if (!m_owner->windowHandle())
+        m_owner->create();
+    if (windowHandle()->transientParent() != m_owner->windowHandle())
+        windowHandle()->setTransientParent(m_owner->windowHandle());
 }
 
 bool Form::raiseOwnedWindows()
@@ -234,11 +252,8 @@ bool Form::raiseOwnedWindows()
 void Form::Show(Form* owner)
 {
     if (owner && owner != this && !Windows::IsUnloading(owner)) {
-        if (!windowHandle())
-            create();
-        if (!owner->windowHandle())
-            owner->create();
-        windowHandle()->setTransientParent(owner->windowHandle());
+        m_owner = owner;
+        linkOwner();
     }
     show();
     raise();
@@ -305,6 +320,15 @@ void Form::setBorderStyle(int style)
     destroy();
     winId();
     m_ownFrame.reset();
+    // The windows it owns follow its new native window.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* owned = dynamic_cast<Form*>(w);
+        if (owned && owned->m_owner == this) {
+            owned->linkOwner();
+            if (owned->isVisible())
+                MarkTransientFor(owned->windowHandle(), windowHandle());
+        }
+    }
     if (m_placed)
         applyGeometry();
     if (visible)

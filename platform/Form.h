@@ -124,6 +124,9 @@ private:
     bool dispatchKey(QKeyEvent* e);
     // Raises the visible windows this one owns, and theirs; true when there was one.
     bool raiseOwnedWindows();
+    // Makes the native window transient for its owner's, as they now stand (either may have
+    // been made again since the show that named the owner).
+    void linkOwner();
 
     QString m_name;
     double m_left = 0;
@@ -145,4 +148,6 @@ private:
     // Shown again: the windows it owns are raised once it is on screen.
     bool m_raiseOwned = false;
     QPointer<QWidget> m_activeBeforeShow;
+    // The window it was last shown with as owner.
+    QPointer<Form> m_owner;
 };

@@ -1,6 +1,7 @@
 #include "platform/WindowManager.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -73,4 +74,20 @@ bool WindowManagerRuns()
     if (!screen)
         return false;
     return announcedWindowManager(c, screen->root) || rootRedirectionHeld(c, screen->root);
+}
+
+void MarkTransientFor(QWindow* window, QWindow* owner)
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window || !window->handle())
+        return;
+    const auto id = xcb_window_t(window->winId());
+    if (owner && owner->handle()) {
+        const auto ownerId = xcb_window_t(owner->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    } else {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
 }
