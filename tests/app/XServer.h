@@ -3,6 +3,7 @@
 // A private X server for a test (Xvfb on a free display), with a window manager (openbox) on demand, and what a test
 // reads of its windows through a connection of its own.
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -124,6 +125,23 @@ public:
             xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr),
             &std::free);
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // What the window shows on the screen now (32-bit pixels; a null image when it cannot be read).
+    QImage image(xcb_window_t window) const
+    {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
+        if (!geometry || geometry->depth != 24)
+            return {};
+        const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
+                                                     xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
+                                                         0, geometry->width, geometry->height, ~0u),
+                                                     nullptr),
+            &std::free);
+        if (!reply || xcb_get_image_data_length(reply.get()) < geometry->width * geometry->height * 4)
+            return {};
+        return QImage(xcb_get_image_data(reply.get()), geometry->width, geometry->height, QImage::Format_RGB32).copy();
     }
 
     // A real click of the left button at a point of the screen, as the learner's mouse makes it (xdotool, through

@@ -3,9 +3,10 @@
 //   windows                        prints "window <name> <native id> <exposed 0|1>" for every shown window, then "done"
 //   click <window> <control> [i]   clicks the middle of the control so named (element i of an array), then "done"
 //   close <window>                 closes the window as a window manager does, then "done"
-// It prints "ready" once the lesson chooser is on screen, and "pressed <window>" for every mouse press the program
-// gets from the window system (a click made by another client).
+// It prints "ready" once the lesson chooser is on screen, "pressed <window>" for every mouse press the program gets
+// from the window system (a click made by another client), and "box: <text>" for any message box, which it closes.
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSocketNotifier>
 #include <QTest>
@@ -75,6 +76,16 @@ void run(const QByteArray& line)
     report("done");
 }
 
+void closeMessageBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            report("box: " + box->text().toUtf8());
+            box->done(0);
+        }
+    }
+}
+
 // Tells the presses that come from the window system, not those the driver makes itself.
 class PressReporter : public QObject
 {
@@ -101,6 +112,10 @@ void startDriver()
     auto* presses = new PressReporter;
     presses->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(presses);
+
+    auto* boxes = new QTimer(QCoreApplication::instance());
+    QObject::connect(boxes, &QTimer::timeout, boxes, closeMessageBoxes);
+    boxes->start(50);
 
     auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(50);
