@@ -1,6 +1,6 @@
-// Each panel of the main menu is painted whole whenever it is shown, in the orders a learner shows and hides them
-// (the start-up, each tool opened and closed in turn, one panel for the other), on a real X server with a window
-// manager.
+// Each panel of the main menu is seen whole whenever it is shown, in the orders a learner shows and hides them (the
+// start-up, each tool opened and closed in turn, one panel for the other), and stays whole over the menu when the
+// learner clicks the menu, on a real X server with a window manager.
 #include "DrivenWindows.h"
 
 namespace
@@ -47,8 +47,15 @@ protected:
         }
         if (!m_firstDrawn.contains(name))
             m_firstDrawn.insert(name, drawn);
-        EXPECT_GE(drawn * 2, m_firstDrawn.value(name)) << name.toStdString() << " shown blank after " << step << ": "
+        ASSERT_GE(drawn * 2, m_firstDrawn.value(name)) << name.toStdString() << " shown blank after " << step << ": "
                                                        << drawn << " pixels drawn of " << m_firstDrawn.value(name);
+    }
+
+    // A real click on the main menu's left margin, where nothing answers it; true once the program has had it.
+    bool clickMenu()
+    {
+        const auto [left, top] = m_x.origin(windows().value(QStringLiteral("Begin")));
+        return m_x.click(left + 20, top + 300) && line("pressed", 10000) == "pressed Begin";
     }
 
     QMap<QString, int> m_firstDrawn;
@@ -58,6 +65,8 @@ TEST_F(PanelsPaintedTest, EveryPanelIsPaintedWholeEachTimeItIsShown)
 {
     ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin"), "the start-up"));
     ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin1"), "the start-up"));
+    ASSERT_TRUE(clickMenu());
+    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin1"), "a click on the menu"));
     const char* tools[] = { "Command7", "Command1", "Command2", "Command4", "Command3", "Command5", "Command6" };
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(drive("click Begin Image3 2"));
@@ -75,9 +84,13 @@ TEST_F(PanelsPaintedTest, EveryPanelIsPaintedWholeEachTimeItIsShown)
             }
             ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin"), step));
             ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin4"), step));
+            ASSERT_TRUE(clickMenu());
+            ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin4"), step + " and a click on the menu"));
         }
         ASSERT_TRUE(drive("click Begin Image3 1"));
         ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin1"), "the lessons item"));
+        ASSERT_TRUE(clickMenu());
+        ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("Begin1"), "the lessons item and a click on the menu"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class XServer
@@ -125,6 +126,16 @@ public:
             xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr),
             &std::free);
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // Where the window's top left corner stands on the screen.
+    std::pair<int, int> origin(xcb_window_t window) const
+    {
+        const Reply<xcb_translate_coordinates_reply_t> at(
+            xcb_translate_coordinates_reply(
+                m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr),
+            &std::free);
+        return at ? std::pair<int, int>(at->dst_x, at->dst_y) : std::pair<int, int>(-1, -1);
     }
 
     // What the window shows on the screen now (32-bit pixels; a null image when it cannot be read).
