@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/Sound.h"
+#include "platform/MMControl.h"
 #include "platform/WindowLink.h"
 
 namespace
@@ -44,7 +45,7 @@ void UnregisterCompletionStep(qint16 code)
 
 void DispatchCompletion(int notifyCode)
 {
-    if (notifyCode != 1)
+    if (!PlayOver(notifyCode))
         return;
     // A copy: the step may start the next sound and register again.
     CompletionStep step = steps().Value(SoundCallbackCode);

@@ -17,8 +17,9 @@ using CompletionStep = std::function<void()>;
 void RegisterCompletionStep(const Form& owner, qint16 code, CompletionStep step);
 void UnregisterCompletionStep(qint16 code);
 
-// The shared player's completion event: runs the step of SoundCallbackCode when
-// notifyCode is 1; anything else runs nothing.
+// The shared player's completion event: runs the step of SoundCallbackCode when the
+// sound is over (notifyCode 1, or 8 for a sound that could not be played, so a missing
+// recording is passed over); a sound cut off by another command runs nothing.
 void DispatchCompletion(int notifyCode);
 
 // Takes every window's step out of the table, leaving the built-in one (tests).

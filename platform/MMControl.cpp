@@ -3,9 +3,30 @@
 #include "platform/Handlers.h"
 #include "platform/MediaBackend.h"
 
+#include <QDebug>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSet>
 #include <utility>
+
+namespace
+{
+
+// Names a file that cannot be played, once for the run: a sound asked for again and
+// again (a drill word, a walk's syllable) names it only the first time.
+void reportUnplayable(const QString& fileName, int error)
+{
+    static QSet<QString> reported;
+    if (reported.contains(fileName))
+        return;
+    reported.insert(fileName);
+    if (error == mmErrorFileNotFound)
+        qWarning().noquote() << "Sound: missing recording" << fileName;
+    else
+        qWarning().noquote() << "Sound: cannot read recording" << fileName;
+}
+
+} // namespace
 
 MMControl::MMControl(QObject* parent, const char* name)
     : QObject(parent)
@@ -84,6 +105,7 @@ void MMControl::open()
     }
     if (!m_backend->open(m_fileName, length, error)) {
         m_error = error != mmErrorNone ? error : mmErrorCannotDecode;
+        reportUnplayable(m_fileName, m_error);
         return;
     }
     m_open = true;
@@ -166,7 +188,7 @@ void MMControl::deliverCompletions()
     QPointer<MMControl> alive(this);
     for (qsizetype i = 0; i < due.size(); ++i) {
         const Completion c = due[i];
-        if (c.code == mciSuccessful && c.generation != m_generation)
+        if (PlayOver(c.code) && c.generation != m_generation)
             continue;
         if (!Done)
             continue;

@@ -42,6 +42,14 @@ enum MMErrorCode : int {
     mmErrorUnknownCommand = 5, // Command with a name the control does not know
 };
 
+// True when a play is over by itself: heard to its end, or never heard because its file
+// is missing or cannot be read. A superseded or aborted play was cut off by a newer
+// command, whose own report follows.
+inline bool PlayOver(int notifyCode)
+{
+    return notifyCode == mciSuccessful || notifyCode == mciFailure;
+}
+
 class MMControl : public QObject
 {
 public:
@@ -52,8 +60,8 @@ public:
     // Raised from the event loop for a command sent with Notify on: a play reports
     // when it has ended (mciSuccessful at its end or its To, mciSuperseded when a new
     // Play replaced it, mciAborted when Stop, Prev, Open or Close cut it off,
-    // mciFailure when it could not play); another command reports at once. A success
-    // is dropped when any command was sent after the one it belongs to.
+    // mciFailure when it could not play); another command reports at once. A success or
+    // a failure is dropped when any command was sent after the one it belongs to.
     // It runs as a handler of the control (see RunHandler).
     std::function<void(int notifyCode)> Done;
 

@@ -350,7 +350,7 @@ void ListeningTV::PlayNextSentence()
 
 void ListeningTV::MMControl1_Done(int NotifyCode)
 {
-    if (NotifyCode != mciSuccessful)
+    if (!PlayOver(NotifyCode))
         return;
     const int j = Combo2.ListIndex();
     if (CurrentTask == 6 || j == 2) {

@@ -292,11 +292,10 @@ void Spoken::play(const QString& path)
         PlaySound(path, DialogueCode);
     else
         CloseSharedPlayer();
-    const MMControl* player = SharedPlayer();
-    if (!path.isEmpty() && player && player->Error() == mmErrorNone)
+    // A recording that is missing or cannot be played reports its end like one heard;
+    // a sentence without one, or no player, ends at once all the same.
+    if (!path.isEmpty() && SharedPlayer())
         return;
-    // A recording that is missing or cannot be played ends at once, so the dialogue goes
-    // on (and Close comes back) as after a sentence heard to its end.
     QMetaObject::invokeMethod(
         this,
         [this, mine] {

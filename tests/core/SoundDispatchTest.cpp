@@ -1,4 +1,5 @@
-// A successful completion runs the step its code names (2, 6, 7, 15, 16); any other code or notify code runs nothing.
+// A sound that is over (heard to its end, or unable to play) runs the step its code names (2, 6, 7, 15, 16); any other
+// code, or a sound cut off, runs nothing.
 #include "support/ProgramFixture.h"
 
 #include "core/Module1.h"
@@ -38,7 +39,7 @@ protected:
     QList<int> ran;
 };
 
-TEST_F(SoundDispatchTest, OnlyTheCodesOfTheTableRunAStepAndOnlyOnSuccess)
+TEST_F(SoundDispatchTest, OnlyTheCodesOfTheTableRunAStepAndOnlyWhenTheSoundIsOver)
 {
     registerSpies();
     struct Case {
@@ -53,7 +54,9 @@ TEST_F(SoundDispatchTest, OnlyTheCodesOfTheTableRunAStepAndOnlyOnSuccess)
             ran = {};
             SoundCallbackCode = c.code;
             DispatchCompletion(notifyCode);
-            EXPECT_EQ(ran, c.runs && notifyCode == 1 ? QList<int> { c.code } : QList<int> {});
+            // Heard to its end (1) or unable to play (8); a sound cut off (2, 4) runs nothing.
+            const bool over = notifyCode == 1 || notifyCode == 8;
+            EXPECT_EQ(ran, c.runs && over ? QList<int> { c.code } : QList<int> {});
             EXPECT_EQ(SoundCallbackCode, c.code);
         }
     }

@@ -1,4 +1,5 @@
-// Sounds start on the shared player in a fixed order, and a syllable queue moves on only on a successful completion.
+// Sounds start on the shared player in a fixed order, and a syllable queue moves on when a syllable is over: heard to
+// its end, or unable to play because its recording is missing (named once on standard error).
 #include "support/FakePlayer.h"
 #include "support/ProgramFixture.h"
 #include "support/ToneFiles.h"
@@ -270,19 +271,37 @@ TEST_F(SoundTest, ASoundWithCodeZeroStopsTheQueueWithoutItsEndStep)
     EXPECT_TRUE(ends.isEmpty());
 }
 
-TEST_F(SoundTest, AMissingRecordingEndsTheQueueWithoutItsEndStep)
+TEST_F(SoundTest, AMissingRecordingIsPassedOverToTheEndOfTheQueue)
 {
     CurrentTask = 3;
     loadWindows(11, "Stop", "Stop");
     fake.setMissing(syllablePath("H", "hao3"));
     QueueSyllables(QStringLiteral("ni3 hao3 ma0"));
     ASSERT_TRUE(fake.finish(player.get()));
+    // The failure comes from the event loop, not from inside Play.
+    EXPECT_EQ(doneCodes, (QList<int> { 1 }));
+    EXPECT_EQ(PlayQueuePos, 2);
     fake.deliver();
     EXPECT_EQ(doneCodes, (QList<int> { 1, mciFailure }));
-    EXPECT_FALSE(fake.isPlaying(player.get()));
-    EXPECT_EQ(opened().size(), 2);
-    EXPECT_EQ(commandNames().last(), QStringLiteral("Play"));
-    EXPECT_EQ(PlayQueuePos, 2);
+    EXPECT_EQ(PlayQueuePos, 3);
+    EXPECT_EQ(opened().size(), 3);
+    ASSERT_TRUE(fake.finish(player.get()));
+    EXPECT_EQ(doneCodes, (QList<int> { 1, mciFailure, 1 }));
+    EXPECT_EQ(ends, QStringList { "Vocabulary.Common05" });
+}
+
+TEST_F(SoundTest, AStaleFailureIsDroppedOnceAnotherSoundHasStarted)
+{
+    CurrentTask = 3;
+    loadWindows(11, "Stop", "Stop");
+    fake.setMissing(syllablePath("H", "hao3"));
+    QueueSyllables(QStringLiteral("hao3"));
+    // A new queue before the failure is delivered: its first syllable is not skipped.
+    QueueSyllables(QStringLiteral("ni3 ma0"));
+    fake.deliver();
+    EXPECT_EQ(doneCodes, QList<int> {});
+    EXPECT_EQ(PlayQueuePos, 1);
+    EXPECT_TRUE(fake.isPlaying(player.get()));
     EXPECT_TRUE(ends.isEmpty());
 }
 
@@ -451,18 +470,32 @@ TEST_F(SoundRealTest, ThreeRecordedSyllablesPlayToTheEndOfTheQueue)
     EXPECT_EQ(player->Mode(), mciModeNotOpen);
 }
 
-TEST_F(SoundRealTest, AMissingRecordingStopsTheRealChain)
+TEST_F(SoundRealTest, MissingRecordingsArePassedOverAndNamedOnceOnStandardError)
 {
     ASSERT_TRUE(WriteWave(syllablePath("N", "ni3"), 40));
     CurrentTask = 3;
     loadWindows(11, "Stop", "Stop");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+              if (type == QtWarningMsg)
+                  warnings.append(message);
+          });
 
-    QueueSyllables(QStringLiteral("ni3 hao3"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return doneCodes.size() == 2; }, 5000));
-    EXPECT_EQ(doneCodes, (QList<int> { 1, mciFailure }));
-    EXPECT_NE(player->Mode(), mciModePlay);
-    EXPECT_TRUE(ends.isEmpty());
-    EXPECT_EQ(PlayQueuePos, 2);
+    // "hao3" missing twice in one queue, then again in the next.
+    for (int round = 0; round < 2; ++round) {
+        ends.clear();
+        QueueSyllables(QStringLiteral("ni3 hao3 hao3"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !ends.isEmpty(); }, 5000));
+        EXPECT_EQ(ends, QStringList { "Vocabulary.Common05" });
+        EXPECT_EQ(PlayQueuePos, 3);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(doneCodes, (QList<int> { 1, mciFailure, mciFailure, 1, mciFailure, mciFailure }));
+    const QStringList named = warnings.filter(QStringLiteral("hao3.wav"));
+    ASSERT_EQ(named.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(named.at(0), QStringLiteral("Sound: missing recording ") + syllablePath("H", "hao3"));
 }
 
 } // namespace
