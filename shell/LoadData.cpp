@@ -4,6 +4,7 @@
 #include "platform/WindowLink.h"
 #include "platform/Windows.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 
 namespace
@@ -75,6 +76,7 @@ void LoadData::Form_Unload(int&)
 void LoadData::Timer1_Timer()
 {
     Timer1.setEnabled(false);
+    m_loaded = true;
     if (!m_ahead || !m_ahead->Take(bars())) {
         LoadTitles();
         LoadVocabulary();
@@ -83,6 +85,18 @@ void LoadData::Timer1_Timer()
     m_ahead.reset();
     QueueSyllables(WelcomePhrase());
     Windows::Unload(this);
+}
+
+// A close by the window manager before the timer has run does the timer's work: the
+// course is never left unloaded.
+void LoadData::closeEvent(QCloseEvent* e)
+{
+    if (m_loaded || Windows::IsUnloading(this)) {
+        Form::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    Timer1_Timer();
 }
 
 LoadingBars LoadData::bars()

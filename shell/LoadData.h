@@ -31,10 +31,14 @@ public:
     void LoadVocabulary();
     void BuildCharacterIndex();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void setupControls();
     LoadingBars bars();
 
+    bool m_loaded = false; // the timer's loading has run
     // The loading, done ahead while the timer runs.
     std::unique_ptr<CourseLoadAhead> m_ahead;
 };

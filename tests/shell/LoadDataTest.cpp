@@ -210,6 +210,35 @@ TEST_F(LoadDataTest, TimerLoadsTheTablesThenUnloadsAndRunsTheHook)
     expectWelcomeStarted(fake, player);
 }
 
+TEST_F(LoadDataTest, ClosingBeforeTheTimerLoadsTheCourseAsTheTimerWould)
+{
+    writeTitles({ QStringLiteral("Greetings"), QStringLiteral("Numbers") });
+    writeWords(1, { QStringLiteral("n.i3 h.ao3"), QStringLiteral("你好"), QStringLiteral("hello") });
+    writeText(1, { QStringLiteral("Lesson 1"), QStringLiteral("第一课") });
+    int finished = 0;
+    SetLoadingFinishedHook(linkOwner(), [&] { ++finished; });
+    FakePlayer fake;
+    MMControl player;
+    SetSharedPlayer(linkOwner(), &player);
+
+    QPointer<LoadData> window = &Windows::Load<LoadData>();
+    window->Show();
+    ASSERT_TRUE(window->Timer1.Enabled());
+    window->close();
+
+    EXPECT_EQ(Windows::Loaded<LoadData>(), nullptr);
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(LessonTitles.size(), 140);
+    EXPECT_EQ(LessonTitles(1), QStringLiteral("Greetings"));
+    EXPECT_EQ(LessonTitles(2), QStringLiteral("Numbers"));
+    EXPECT_EQ(VocabCount, 1);
+    EXPECT_EQ(ExampleSentenceCount, 1);
+    EXPECT_EQ(indexedCharacters(), QStringLiteral("你好"));
+    ASSERT_EQ(PlayQueueCount, 7);
+    EXPECT_EQ(PlayQueuePos, 1);
+    EXPECT_EQ(fake.commandNames(&player).last(), QStringLiteral("Play"));
+}
+
 TEST_F(LoadDataTest, WelcomePhraseEndsWithTheProductName)
 {
     EXPECT_EQ(WelcomePhrase(), QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin);
