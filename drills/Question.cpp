@@ -12,6 +12,8 @@
 #include "reading/ReadingReturn.h"
 #include "reading/SelectionLookup.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -164,6 +166,11 @@ void Question::ShowQuestion()
             Check2(k).setVisible(false);
         }
     }
+    // Nothing to tick: the question says so and OK passes over it.
+    if (Q.Count < 1) {
+        Label3(2).setCaption(QStringLiteral("No answers  没有答案"));
+        Command2.setEnabled(true);
+    }
 }
 
 void Question::Check2_Click(int Index)
@@ -199,7 +206,9 @@ void Question::grade()
     bool right = true;
     for (int k = 0; k < qMin(ShownAnswers, int(Q.Count)); ++k)
         right = right && Check2(k).Value() == Q.Flags(k + 1);
-    if (right) {
+    if (Q.Count < 1) {
+        // A question without answers is passed over, counted neither right nor wrong.
+    } else if (right) {
         Label3(2).setCaption(QStringLiteral("Right  正确"));
         PlaySound(AppFolder + QStringLiteral("Sound/right.WAV"), 0);
         ++RightCount;
@@ -216,7 +225,10 @@ void Question::grade()
         return;
     }
     Command2.setEnabled(false);
-    switch (EndOfRun(Task, RightCount > 0, MayLeave)) {
+    // A quiz none of whose questions can be answered does not hold the lesson back.
+    const bool answerable = std::any_of(
+        Questions.Questions.begin(), Questions.Questions.end(), [](const QuestionRecord& q) { return q.Count > 0; });
+    switch (EndOfRun(Task, RightCount > 0 || !answerable, MayLeave)) {
     case RunEnd::Failed:
         restart();
         break;

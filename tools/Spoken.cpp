@@ -513,6 +513,23 @@ void Spoken::Common02()
         const int d = poolAt(PoolPos);
         const int answers = answerCountOf(d);
         Page = 1;
+        if (answers < 1) {
+            // A dialogue without answers: its one row says so, and answering with it goes
+            // on to the next dialogue.
+            PageCount = 1;
+            Label2.setCaption(QStringLiteral("1 / 1"));
+            Command4.setEnabled(false);
+            Command5.setEnabled(false);
+            Option1.setEnabled(true);
+            fillRows(1, [this](int j) {
+                Text1(j).setText(QStringLiteral("（没有回答）") + Crlf
+                    + QStringLiteral("This dialogue has no answers. Answer with this row to go on."));
+            });
+            Command2(1).setEnabled(false);
+            Command2(0).setEnabled(true);
+            Command6.setEnabled(true);
+            return;
+        }
         PageCount = qint16(pagesOf(answers));
         Label2.setCaption(QString::number(Page) + QStringLiteral(" / ") + QString::number(PageCount));
         Command5.setEnabled(PageCount >= 2);

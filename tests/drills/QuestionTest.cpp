@@ -301,6 +301,51 @@ TEST_F(QuestionTest, AShortQuestionIsReportedAndStaysInTheQuiz)
     Windows::Unload(&w);
 }
 
+TEST_F(QuestionTest, AQuestionWithoutAnswersSaysSoAndOkPassesOverIt)
+{
+    struct Case {
+        const char* name;
+        QList<QStringList> questions;
+        int empty; // the question without answers
+    } cases[] = {
+        { "first of two", { { "Empty?" }, { "Fine", "#a", "b" } }, 1 },
+        { "last of two", { { "Fine", "#a", "b" }, { "Empty?" } }, 2 },
+        { "the only one", { { "Empty?" } }, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxRecorder boxes;
+        writeQuestions(12, c.questions);
+        Question& w = open(12, 12, 7);
+        w.Show();
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.at(0).text, QStringLiteral("Error: Question %1 has no enough answers.").arg(c.empty));
+        for (int q = 1; q <= w.QuestionCount; ++q) {
+            ASSERT_EQ(w.CurrentQuestion, q);
+            if (q != c.empty) {
+                answer(w, { 0 });
+            } else {
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_FALSE(w.Check2(k).isVisible()) << k;
+                EXPECT_EQ(w.Label3(2).Caption(), QStringLiteral("No answers  没有答案"));
+                ASSERT_TRUE(w.Command2.isEnabled());
+                ASSERT_EQ(w.Command2.Caption(), QStringLiteral("OK"));
+                QTest::mouseClick(&w.Command2, Qt::LeftButton);
+            }
+            if (q < w.QuestionCount) {
+                EXPECT_EQ(w.Label3(1).Caption(), QStringLiteral("0"));
+                ASSERT_TRUE(w.Command2.isEnabled());
+                next(w);
+            }
+        }
+        // Passed over, the question counts neither way; the lesson is finished.
+        ASSERT_EQ(boxes.boxes.size(), 2);
+        EXPECT_EQ(boxes.boxes.at(1).text, PassText(7));
+        EXPECT_EQ(readFile("Study.zem"), progressBytes(13, 1));
+        EXPECT_FALSE(Windows::IsLoaded<Question>());
+    }
+}
+
 TEST_F(QuestionTest, AMissingOrEmptyQuestionFileSaysSoAndTheWindowCloses)
 {
     struct Case {

@@ -459,6 +459,35 @@ TEST_F(SpokenTest, SecondPersonAnswersArePagedAndTheReplyLeadsToTheNextQuestion)
     EXPECT_FALSE(s.Command5.Enabled());
 }
 
+TEST_F(SpokenTest, SecondPersonADialogueWithoutAnswersSaysSoAndItsRowGoesOn)
+{
+    Spoken& s = open();
+    s.Show();
+    // floor(0.7 * 6) + 1 = 5: the dialogue without answers.
+    draws = { 0.7 };
+    s.Option2.click();
+    ASSERT_EQ(s.PoolPos, 5);
+    EXPECT_EQ(s.Text1(0).Text(), row(standardDialogs()[4].question));
+    finish();
+    EXPECT_EQ(s.Label2.Caption(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(s.Text1(1).Text(),
+        QStringLiteral("（没有回答）\r\nThis dialogue has no answers. Answer with this row to go on."));
+    EXPECT_EQ(rowButtons(), QStringLiteral("10000 100000"));
+    EXPECT_TRUE(s.Command6.Enabled());
+
+    QTest::mouseClick(&s.Command1(1), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(s.Timer2.Enabled());
+    draws = { 0.0 };
+    ASSERT_TRUE(FireTimer(s.Timer2));
+    EXPECT_EQ(pool(), (QList<int> { 1, 2, 3, 4, 6 }));
+    EXPECT_EQ(s.PoolPos, 1);
+    EXPECT_EQ(s.Text1(0).Text(), row(standardDialogs()[0].question));
+    finish();
+    EXPECT_EQ(s.Label2.Caption(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(rowButtons(), QStringLiteral("11000 111000"));
+}
+
 TEST_F(SpokenTest, SecondPersonTheNextQuestionSharesMostCharactersWithTheReply)
 {
     QList<Dialog> dialogs {
