@@ -1,12 +1,9 @@
 #include "shell/frmAbout.h"
 
 #include "core/BuildInfo.h"
-#include "platform/MsgBox.h"
-#include "platform/Services.h"
+#include "platform/AddressOpener.h"
 #include "platform/Windows.h"
 #include "shell/Begin.h"
-
-#include <QUrl>
 
 namespace
 {
@@ -99,15 +96,8 @@ void frmAbout::Label2_MouseMove(int Index, int Button, int Shift, float X, float
 // A link that no program could open shows its address, so that the learner can copy it.
 void frmAbout::Label2_Click(int Index)
 {
-    if (Index == WebLink) {
-        if (!Platform().openUrl(QUrl(BuildInfo::WebSiteAddress)))
-            MsgBox(QStringLiteral("No web browser could open the address ") + BuildInfo::WebSiteAddress
-                    + QStringLiteral(". Copy it into your browser, please."),
-                vbInformation, QStringLiteral("Notice"));
-    } else if (Index == MailLink) {
-        if (!Platform().openUrl(QUrl(QStringLiteral("mailto:") + BuildInfo::SupportMailboxes)))
-            MsgBox(QStringLiteral("No mail program could start a message to ") + BuildInfo::SupportMailboxes
-                    + QStringLiteral(". Copy the address into your mail program, please."),
-                vbInformation, QStringLiteral("Notice"));
-    }
+    if (Index == WebLink)
+        OpenWebAddress(BuildInfo::WebSiteAddress);
+    else if (Index == MailLink)
+        StartMailTo(BuildInfo::SupportMailboxes);
 }

@@ -5,13 +5,12 @@
 #include "core/Pinyin.h"
 #include "core/Sound.h"
 #include "core/SpokenSentences.h"
-#include "platform/Services.h"
+#include "platform/AddressOpener.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
 #include "tools/ToolReturn.h"
 
-#include <QUrl>
 #include <array>
 
 namespace
@@ -365,7 +364,7 @@ void SentencesSingle::Form_KeyUp(int& KeyCode, int Shift)
 
 void SentencesSingle::Command1_Click()
 {
-    Platform().openUrl(QUrl(QStringLiteral("MailTo:") + BuildInfo::SentenceMailboxes));
+    StartMailTo(BuildInfo::SentenceMailboxes);
 }
 
 void SentencesSingle::Command6_Click()

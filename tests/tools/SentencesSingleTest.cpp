@@ -3,6 +3,7 @@
 #include "ToolFixture.h"
 
 #include "support/LabelText.h"
+#include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 #include "support/Timers.h"
 
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QUrl>
 
 class SentencesSingleTest : public ToolFixture
@@ -306,4 +308,20 @@ TEST_F(SentencesSingleTest, TheFixedTextsShowWholeAboveTheList)
             << label->objectName().toStdString() << " in " << label->font().family().toStdString();
         EXPECT_LE(label->Top() + label->Height(), tool().ListView1.Top()) << label->objectName().toStdString();
     }
+}
+
+TEST_F(SentencesSingleTest, AskUsWithNoMailProgramShowsTheAddressesInANotice)
+{
+    Platform().openUrl = [](const QUrl&) { return false; };
+    open();
+    tool().Show();
+    MsgBoxRecorder boxes;
+    QTest::mouseClick(&tool().Command1, Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.at(0).text,
+        QStringLiteral("No mail program could start a message to sentences@example.org;support@example.org. Copy the "
+                       "address into your mail program, please."));
+    EXPECT_EQ(boxes.boxes.at(0).style, int(vbInformation));
+    EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Notice"));
+    EXPECT_TRUE(tool().Visible());
 }
