@@ -170,16 +170,19 @@ std::unique_ptr<QAudioSink> takeSink(const QAudioDevice& device, const QAudioFor
 // Plays through one long-lived stream on the default device, written by the output
 // itself. A play that follows one that reached its end is written behind it, so a
 // queue hands over without a gap and without a new stream; a play that cuts another
-// off (or a stop) drops the stream, and the next play opens a new one. Qt 6.4's
+// off (or a stop) drops the stream, and an empty one takes its place. Qt 6.4's
 // PulseAudio sink asks the server for the buffer it was given the time before, so a
 // stream opened again and again gets an ever smaller buffer until Qt stops writing to
 // it: the buffer size is set before every start.
 //
 // The play's clock starts when its first sample is written; the play ends once its
-// length has passed on that clock. A stream that takes nothing for StallMs while it
-// holds data has failed: the rest of the play goes to a new stream; when that one
-// fails too, the output warns once on standard error and keeps time silently from
-// then on, so completions still come.
+// length has passed on that clock. The server plays a stream that ran dry only once it
+// holds a prebuffer's worth again: a short rest (the end of a sound after the program
+// was too busy to write) would wait there, so silence follows it. A stream that takes
+// nothing for StallMs while it holds data has failed: the rest of the play goes to a
+// new stream; when that one fails too, the output warns on standard error and keeps
+// time silently, so completions still come. The next play tries the device again; the
+// warning comes again only after the server took sound in between.
 class StreamOutput : public SoundOutput
 {
 public:
@@ -216,8 +219,9 @@ public:
         m_stoppedAtNs = 0;
         m_clock.start();
         if (m_silent) {
-            firstWritten();
-            return;
+            // One new stream for this play; when it fails too, the play goes on silently.
+            m_silent = false;
+            m_failures = 1;
         }
         if (!m_io || !streamTakes(*sound))
             openStream(formatFor(*sound));
@@ -231,6 +235,9 @@ public:
         m_playBegin = m_written + pendingBytes();
         queue(m_play);
         armEnd();
+        // A stream that had nothing to play was not watched: the wait for the server starts now.
+        if (!m_feed.isActive())
+            m_progress.start();
         feed();
     }
 
@@ -242,9 +249,12 @@ public:
         m_running = false;
         m_end.stop();
         m_play = {};
-        // What is still to be heard of the play goes with the stream.
+        // What is still to be heard of the play goes with the stream. An empty one takes
+        // its place at once: the next play need not wait for it, and the server keeps
+        // the short latency it set for a stream (a null sink left without streams
+        // renders seconds ahead and would hold the next stream's first sound as long).
         if (pendingBytes() > 0 || queuedBytes() > 0)
-            closeStream();
+            openStream(m_format);
     }
 
     qint32 playedMs() const override { return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000); }
@@ -334,6 +344,7 @@ private:
         m_pendingBytes = 0;
         m_written = 0;
         m_consumed = 0;
+        m_ranDry = false;
     }
 
     // False once the output has given up on the device.
@@ -342,7 +353,9 @@ private:
         if (++m_failures < 2)
             return true;
         closeStream();
-        qWarning().noquote() << "Sound: the audio output stopped taking sound; sounds go on without being heard.";
+        if (!m_warned)
+            qWarning().noquote() << "Sound: the audio output stopped taking sound; sounds go on without being heard.";
+        m_warned = true;
         m_silent = true;
         if (m_running && !m_heard) {
             // The play keeps its pace from its start.
@@ -369,6 +382,7 @@ private:
             m_consumed = consumed;
             m_progress.start();
             m_failures = 0;
+            m_warned = false;
         } else if (queued < drainedBytes() && pendingBytes() == 0) {
             m_progress.start();
         } else if (m_progress.hasExpired(StallMs)
@@ -376,6 +390,12 @@ private:
             stalled();
             return;
         }
+        // Sound still to come, the play under way and the stream (nearly) dry: the program
+        // was too busy to write. What follows is padded with silence to the stream's
+        // buffer, as the server plays a stream that ran dry only when it holds its
+        // prebuffer's worth again, and a short rest would wait there.
+        if (m_running && pendingBytes() > 0 && m_written > m_playBegin && queued < drainedBytes())
+            m_ranDry = true;
         qint64 room = qMax<qint64>(0, m_sink->bytesFree());
         while (room > 0 && !m_pending.empty()) {
             const Piece& piece = m_pending.front();
@@ -394,6 +414,10 @@ private:
             }
             if (m_running && !m_heard && before <= m_playBegin && m_written > m_playBegin)
                 firstWritten();
+            if (m_pending.empty() && m_ranDry) {
+                m_ranDry = false;
+                queue(silence(static_cast<int>(m_format.durationForBytes(m_sink->bufferSize()) / 1000) + FeedMs));
+            }
         }
         if (!m_running && pendingBytes() == 0 && queuedBytes() < drainedBytes())
             m_feed.stop();
@@ -467,7 +491,9 @@ private:
     qint64 m_playBegin = 0; // where the play starts among the bytes written
     QElapsedTimer m_progress; // since the server last took data
     int m_failures = 0; // streams that failed in a row
-    bool m_silent = false; // gave up on the device
+    bool m_silent = false; // gave up on the device until the next play
+    bool m_warned = false; // since the server last took sound
+    bool m_ranDry = false; // the stream ran dry in mid-play: the rest is padded
     std::weak_ptr<const DecodedSound> m_convertedFrom;
     QAudioFormat m_convertedFormat;
     std::shared_ptr<const QByteArray> m_converted;

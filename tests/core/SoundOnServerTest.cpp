@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -167,6 +168,36 @@ TEST_F(SoundOnServerTest, SixtySyllablesAreHeardWholeAndSoon)
     EXPECT_LE(latency, 30.0);
 }
 
+// Warnings of the sound output ("Sound: ...") while it lives.
+class SoundWarnings
+{
+public:
+    SoundWarnings()
+    {
+        list().clear();
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg && message.startsWith(QLatin1String("Sound:")))
+                list().append(message);
+        });
+    }
+    ~SoundWarnings() { qInstallMessageHandler(m_previous); }
+    static QStringList& list()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+bool SuspendSink(bool on)
+{
+    return QProcess::execute(QStringLiteral("pactl"),
+               { QStringLiteral("suspend-sink"), QStringLiteral("@DEFAULT_SINK@"), on ? "1" : "0" })
+        == 0;
+}
+
 // The server's sink stops taking sound (suspended, as when another program holds the
 // device): the output gives up on it once, says so on standard error, and the play
 // still ends at its own pace.
@@ -211,6 +242,85 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
         EXPECT_LE(clock.elapsed(), m_player->Length() + 1000) << "play " << play;
     }
     EXPECT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// After a stall the output fell back to silence; once the sink takes sound again, the
+// next plays are heard whole, without a restart.
+TEST_F(SoundOnServerTest, SoundComesBackOnceTheSinkTakesSoundAgain)
+{
+    SoundWarnings warnings;
+    SinkMonitor monitor;
+    ASSERT_TRUE(monitor.start());
+    ASSERT_TRUE(RunUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000));
+
+    QList<int> done;
+    m_player->Done = [&](int code) { done.append(code); };
+    auto play = [&](const QString& syllable) {
+        m_player->setFileName(recording(syllable));
+        m_player->Command(QStringLiteral("Open"));
+        m_player->setNotify(true);
+        const qsizetype before = done.size();
+        m_player->Command(QStringLiteral("Play"));
+        return RunUntil([&] { return done.size() > before; }, 8000) && done.last() == mciSuccessful;
+    };
+
+    ASSERT_TRUE(SuspendSink(true));
+    struct Resume {
+        ~Resume() { SuspendSink(false); }
+    } resume;
+    for (int i = 0; i < 6 && warnings.list().isEmpty(); ++i)
+        ASSERT_TRUE(play(QStringLiteral("ying2"))) << "play " << i << " while the sink is suspended";
+    ASSERT_EQ(warnings.list().size(), 1) << "the output never gave up on the suspended sink";
+
+    ASSERT_TRUE(SuspendSink(false));
+    const Clock::time_point resumed = Clock::now();
+    const QStringList after = { QStringLiteral("ni3"), QStringLiteral("hao3"), QStringLiteral("shi3") };
+    std::vector<Clock::time_point> asked;
+    for (const QString& s : after) {
+        RunFor(100);
+        asked.push_back(Clock::now());
+        ASSERT_TRUE(play(s)) << s.toStdString();
+    }
+    RunFor(400);
+    monitor.stop();
+
+    const std::vector<float> x = ToFloat(monitor.samples());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const HeardSound h = FindSound(x, m_templates.at(after[i]), monitor.indexAt(asked[size_t(i)]));
+        EXPECT_TRUE(h.intact()) << after[i].toStdString() << " after the sink was resumed: whole " << h.whole
+                                << ", first ms " << h.attack << ", last 10 ms " << h.end;
+        if (i == 0 && h.found())
+            std::printf("Resume to the first sound heard: %.1f ms\n",
+                std::chrono::duration<double, std::milli>(monitor.timeOf(h.onset) - resumed).count());
+    }
+}
+
+// The program is too busy to write for longer than the stream holds: the stream runs
+// dry in mid-sound, and the server waits for a prebuffer's worth before it plays again.
+// The rest of the sound is still heard and the output never gives up on the sink.
+TEST_F(SoundOnServerTest, RestOfASoundAfterTheProgramWasBusyIsHeard)
+{
+    SoundWarnings warnings;
+    const QString path = AppFolder + QStringLiteral("long.wav");
+    ASSERT_TRUE(WriteNoiseSound(path, 420, 77));
+    QList<int> done;
+    m_player->Done = [&](int code) { done.append(code); };
+    for (int round = 0; round < 3; ++round) {
+        m_player->setFileName(path);
+        m_player->Command(QStringLiteral("Open"));
+        m_player->setNotify(true);
+        // A handler that keeps the event loop from 120 ms to 470 ms after the play started.
+        QTimer::singleShot(120, [] {
+            QElapsedTimer busy;
+            busy.start();
+            while (!busy.hasExpired(350)) { }
+        });
+        m_player->Command(QStringLiteral("Play"));
+        ASSERT_TRUE(RunUntil([&] { return done.size() == round + 1; }, 8000)) << "round " << round;
+        EXPECT_EQ(done.last(), mciSuccessful);
+        RunFor(1500); // the server has time to take the rest, or to be found stalled
+    }
+    EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
