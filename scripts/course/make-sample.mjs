@@ -26,6 +26,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { dotSyllable, plainSyllable, soundName } from './pinyin.mjs';
+import { makeSyllable, SyllablePeak, SyllableSpeed, SyllableTailMs, Voice } from './recording.mjs';
 import { StrokesCredit, StrokesPackage, strokeData } from './strokes.mjs';
 import {
     readDialogues,
@@ -44,8 +45,6 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const ProductNamePinyin = 'tai4 sha1 li4';
 const ProgramPhrases = ['huan1 ying2 shi3 yong4 ' + ProductNamePinyin, 'ke4 cheng2', 'zhu4 shou3', 'she4 zhi4', 'guan1 yu2'];
 
-const Voice = 'cmn-latn-pinyin';
-const SyllableSpeed = 150;
 const SentenceSpeed = 140;
 const ListeningGapMs = 700;
 const PictureSize = [320, 240];
@@ -132,6 +131,9 @@ function stepOf(key) {
 
 const syllableFile = (name) => `Phonetic Symbols/${name[0].toUpperCase()}/${name}.wav`;
 
+// A change to the levelling makes the syllables again.
+const recordingTool = hash(fs.readFileSync(path.join(here, 'recording.mjs'), 'utf8'));
+
 class Builder {
     constructor(args) {
         this.args = args;
@@ -201,6 +203,13 @@ class Builder {
         this.add(0, key, ['espeak-ng', Voice, speed, text].join('|'), (file) =>
             run('espeak-ng', ['-v', Voice, '-s', String(speed), '-w', file, text])
         );
+    }
+
+    // A syllable recording, at the level and with the tail every syllable has, so that a word's syllables follow
+    // each other at one loudness and without a pause between them.
+    addSyllable(key, name) {
+        const recipe = ['espeak-ng', Voice, SyllableSpeed, name, 'level', SyllablePeak, SyllableTailMs, recordingTool];
+        this.add(0, key, recipe.join('|'), (file) => makeSyllable(file, name));
     }
 
     async finish() {
@@ -450,7 +459,7 @@ async function main() {
     ProgramPhrases.forEach(need);
     for (const name of [...syllables].sort()) {
         if (!/^[a-z]+[1-4]$/.test(name) || !plainSyllable(name)) throw new Error(`no recording can be made for ${name}`);
-        b.addSpeech('out:' + syllableFile(name), name, SyllableSpeed);
+        b.addSyllable('out:' + syllableFile(name), name);
     }
 
     if (b.pending) console.log(`sample course: making ${b.pending} of ${Object.keys(b.newState).length} files in ${b.out}`);
