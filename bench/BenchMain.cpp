@@ -268,6 +268,15 @@ Table makeTable()
             + count(double(serverHandOver.size())),
         serverHandOver.empty() ? "-" : milliseconds(Median(serverHandOver)));
 
+    const std::vector<double>& firstPlays = Samples()["sound/first-play"];
+    const std::vector<double>& laterPlays = Samples()["sound/later-play"];
+    const double firstPlayRatio = laterPlays.empty() ? 0 : Median(firstPlays) / std::max(1e-6, Median(laterPlays));
+    t.judged("Sound on the server's null sink: a fresh player's first Open and Play to its first sample, median of "
+            + count(double(firstPlays.size())),
+        !firstPlays.empty() && !laterPlays.empty(), milliseconds(Median(firstPlays)),
+        format("%.2f × a later play (", firstPlayRatio) + milliseconds(Median(laterPlays)) + ")", "≤ 2 × a later play",
+        firstPlayRatio <= 2.0);
+
     const double lookupFloor = timeOf("lookup/floor");
     const double lookup = timeOf("lookup/search");
     const double searches = std::max(1.0, note("lookup/searches"));

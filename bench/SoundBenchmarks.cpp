@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -303,6 +305,107 @@ void onServer(benchmark::State& state)
     CurrentTask = 0;
     SetSharedPlayer(owner, nullptr);
 }
+
+// The shared pieces of the benchmarks below: noise recordings of the chain's syllables in dir.
+std::map<QString, int> writeNoiseChain(const QTemporaryDir& dir, bool& ok)
+{
+    std::map<QString, int> lengths;
+    unsigned seed = 1;
+    int ms = 150;
+    for (const QString& s : QString::fromLatin1(Chain).split(QLatin1Char(' '))) {
+        const QString path = dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/')
+            + s + QStringLiteral(".wav");
+        ok = WriteNoiseSound(path, ms, seed++) && ok;
+        lengths[s] = ms;
+        ms = ms >= 240 ? 150 : ms + 30;
+    }
+    return lengths;
+}
+
+bool runUntil(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A player made as a window makes it at its load, its first Open and Play (after the window has been up for a
+// moment) against a later one on the same player: from the Open to the first sample handed to the output.
+void firstPlay(benchmark::State& state)
+{
+    const QString missing = SoundServerMissing();
+    if (!missing.isEmpty()) {
+        state.SkipWithError(("no sound server: " + missing).toStdString().c_str());
+        return;
+    }
+    QTemporaryDir dir;
+    bool ok = dir.isValid();
+    writeNoiseChain(dir, ok);
+    if (!ok) {
+        state.SkipWithError("cannot write the recordings");
+        return;
+    }
+    const QString path = dir.path() + QStringLiteral("/Phonetic Symbols/N/ni3.wav");
+    // A recording of the sink keeps it rendering in short steps, as a sound card does.
+    SinkMonitor monitor;
+    if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
+        state.SkipWithError("the sink's monitor records nothing");
+        return;
+    }
+    const MediaBackendFactory previous = CurrentMediaBackendFactory();
+    SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
+    std::optional<Clock::time_point> first;
+    const MMControl* watched = nullptr;
+    SetPlaybackObserver({ [&](const MMControl& c, Clock::time_point at) {
+                             if (&c == watched && !first)
+                                 first = at;
+                         },
+        {} });
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            auto player = std::make_unique<MMControl>();
+            player->setDeviceType(QStringLiteral("WaveAudio"));
+            watched = player.get();
+            runFor(300);
+            for (const char* which : { "sound/first-play", "sound/later-play" }) {
+                runUntil([&] { return player->Mode() != mciModePlay; }, 3000);
+                runFor(100);
+                first.reset();
+                const Clock::time_point start = Clock::now();
+                player->setFileName(path);
+                player->Command(QStringLiteral("Open"));
+                player->Command(QStringLiteral("Play"));
+                if (!runUntil([&] { return first.has_value(); }, 3000)) {
+                    state.SkipWithError("no sample reached the output");
+                    break;
+                }
+                Samples()[which].push_back(seconds(*first - start));
+            }
+            runUntil([&] { return player->Mode() != mciModePlay; }, 3000);
+        }
+        state.SetIterationTime(Median(Samples()["sound/first-play"]));
+    }
+    watched = nullptr;
+    monitor.stop();
+    SetPlaybackObserver({});
+    SetMediaBackendFactory(previous);
+}
+
 #endif
 
 } // namespace
@@ -351,5 +454,11 @@ void RegisterSoundBenchmarks()
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(1);
+    if (!smoke) {
+        benchmark::RegisterBenchmark("sound/server-first-play", firstPlay)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(1);
+    }
 #endif
 }

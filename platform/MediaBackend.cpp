@@ -15,7 +15,7 @@ PlaybackObserver& observer()
 }
 
 // Decodes the whole file at open; each play hands a part of it to the output, which
-// is made at the first play and kept for the control's life.
+// is made with the control and kept for its life.
 class DecodingBackend : public MediaBackend
 {
 public:
@@ -23,6 +23,7 @@ public:
         : m_control(control)
         , m_kind(kind)
     {
+        makeOutput();
     }
 
     bool open(const QString& fileName, qint32& lengthMs, int& error) override
@@ -44,7 +45,6 @@ public:
     {
         if (!m_sound)
             return;
-        ensureOutput();
         m_fromMs = fromMs;
         m_token = token;
         const qint64 first = m_sound->frameAt(fromMs);
@@ -52,19 +52,13 @@ public:
         m_output->start(m_sound, first, qMax(first, last));
     }
 
-    void stop() override
-    {
-        if (m_output)
-            m_output->stop();
-    }
+    void stop() override { m_output->stop(); }
 
-    qint32 position() const override { return m_fromMs + (m_output ? m_output->playedMs() : 0); }
+    qint32 position() const override { return m_fromMs + m_output->playedMs(); }
 
 private:
-    void ensureOutput()
+    void makeOutput()
     {
-        if (m_output)
-            return;
         m_output = m_kind == SoundOutputKind::Silent ? MakeSilentOutput() : MakeDefaultOutput();
         m_output->FirstSample = [this](SoundOutput::Moment at) {
             if (observer().firstSample)

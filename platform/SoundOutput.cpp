@@ -200,6 +200,12 @@ public:
         QObject::connect(&m_end, &QTimer::timeout, this, [this] { checkEnd(); });
         m_feed.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_feed, &QTimer::timeout, this, [this] { feed(); });
+        // The stream is opened now, in the format of the last sound played, so that the
+        // first play does not wait for it.
+        DecodedSound likely;
+        likely.sampleRate = lastRate();
+        likely.channels = lastChannels();
+        openStream(formatFor(likely));
     }
 
     ~StreamOutput() override
@@ -214,6 +220,8 @@ public:
         if (m_running)
             stop();
         m_durationNs = durationNs(*sound, first, last);
+        lastRate() = sound->sampleRate;
+        lastChannels() = sound->channels;
         m_running = true;
         m_heard = false;
         m_stoppedAtNs = 0;
@@ -260,6 +268,18 @@ public:
     qint32 playedMs() const override { return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000); }
 
 private:
+    // The format of the sound played last by any output; the course's recordings' at first.
+    static int& lastRate()
+    {
+        static int rate = 22050;
+        return rate;
+    }
+    static int& lastChannels()
+    {
+        static int channels = 1;
+        return channels;
+    }
+
     qint64 played() const { return m_heard ? qMin(m_clock.nsecsElapsed(), m_durationNs) : 0; }
     char silenceByte() const { return m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0); }
     qint64 pendingBytes() const { return m_pendingBytes; }
