@@ -276,6 +276,14 @@ Table makeTable()
         !firstPlays.empty() && !laterPlays.empty(), milliseconds(Median(firstPlays)),
         format("%.2f × a later play (", firstPlayRatio) + milliseconds(Median(laterPlays)) + ")", "≤ 2 × a later play",
         firstPlayRatio <= 2.0);
+    const std::vector<double>& loadGaps = Samples()["sound/load-gap"];
+    const double longestGap = loadGaps.empty() ? 0 : *std::max_element(loadGaps.begin(), loadGaps.end());
+    const auto over = std::count_if(loadGaps.begin(), loadGaps.end(), [](double g) { return g > 0.010; });
+    t.judged("Sound on the server under load (stress-ng --cpu 2 × cores, the event loop held 100 ms a second): "
+             "longest silence inside a syllable, of "
+            + count(double(loadGaps.size())),
+        !loadGaps.empty(), milliseconds(longestGap), count(double(over)) + " syllables with a gap over 10 ms",
+        "≤ 10 ms", longestGap <= 0.010);
 
     const double lookupFloor = timeOf("lookup/floor");
     const double lookup = timeOf("lookup/search");

@@ -406,6 +406,89 @@ void firstPlay(benchmark::State& state)
     SetMediaBackendFactory(previous);
 }
 
+// 200 syllables on the server while stress-ng keeps twice as many workers busy as there are cores and a handler
+// holds the program's event loop for 100 ms every second: the longest dead silence inside each syllable, in the
+// recording of the sink's monitor.
+void underLoad(benchmark::State& state)
+{
+    const QString missing = SoundServerMissing();
+    if (!missing.isEmpty()) {
+        state.SkipWithError(("no sound server: " + missing).toStdString().c_str());
+        return;
+    }
+    QTemporaryDir dir;
+    bool ok = dir.isValid();
+    const std::map<QString, int> lengths = writeNoiseChain(dir, ok);
+    if (!ok) {
+        state.SkipWithError("cannot write the recordings");
+        return;
+    }
+    ResetProgramState();
+    ResetCompletionSteps();
+    AppFolder = dir.path() + QLatin1Char('/');
+    const MediaBackendFactory previous = CurrentMediaBackendFactory();
+    SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
+    MMControl player;
+    SetMediaBackendFactory(previous);
+    player.setDeviceType(QStringLiteral("WaveAudio"));
+    player.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
+    Form owner { QStringLiteral("SoundLoadStage") };
+    SetSharedPlayer(owner, &player);
+
+    SinkMonitor monitor;
+    if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
+        state.SkipWithError("the sink's monitor records nothing");
+        SetSharedPlayer(owner, nullptr);
+        return;
+    }
+    QProcess stress;
+    stress.start(QStringLiteral("stress-ng"),
+        { QStringLiteral("--cpu"), QString::number(2 * std::max(1, QThread::idealThreadCount())),
+            QStringLiteral("--quiet") });
+    if (!stress.waitForStarted(5000)) {
+        state.SkipWithError("stress-ng does not start");
+        SetSharedPlayer(owner, nullptr);
+        return;
+    }
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [] {
+        const Clock::time_point until = Clock::now() + std::chrono::milliseconds(100);
+        while (Clock::now() < until) { }
+    });
+    busy.start(1000);
+    const QStringList syllables = QString::fromLatin1(Chain).split(QLatin1Char(' '));
+    struct Played {
+        QString syllable;
+        Clock::time_point asked;
+    };
+    for (auto _ : state) {
+        std::vector<Played> played;
+        for (int i = 0; i < 200; ++i) {
+            runUntil([&] { return player.Mode() != mciModePlay; }, 5000);
+            runFor(20 + 20 * (i % 3));
+            const QString s = syllables.at(i % syllables.size());
+            played.push_back({ s, Clock::now() });
+            PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/') + s
+                    + QStringLiteral(".wav"),
+                0);
+        }
+        runUntil([&] { return player.Mode() != mciModePlay; }, 5000);
+        runFor(400);
+        busy.stop();
+        const std::vector<float> x = ToFloat(monitor.samples());
+        double longest = 0;
+        for (const Played& p : played) {
+            const double gap = LongestGapMs(x, monitor.indexAt(p.asked), lengths.at(p.syllable));
+            Samples()["sound/load-gap"].push_back(gap < 0 ? 1e9 : gap / 1000);
+            longest = std::max(longest, gap < 0 ? 1e9 : gap);
+        }
+        state.SetIterationTime(longest / 1000);
+    }
+    stress.terminate();
+    stress.waitForFinished(5000);
+    monitor.stop();
+    SetSharedPlayer(owner, nullptr);
+}
 #endif
 
 } // namespace
@@ -456,6 +539,10 @@ void RegisterSoundBenchmarks()
             ->Iterations(1);
     if (!smoke) {
         benchmark::RegisterBenchmark("sound/server-first-play", firstPlay)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("sound/server-load", underLoad)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(1);

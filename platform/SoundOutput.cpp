@@ -7,10 +7,14 @@
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <cmath>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace
@@ -167,8 +171,10 @@ std::unique_ptr<QAudioSink> takeSink(const QAudioDevice& device, const QAudioFor
     return sink;
 }
 
-// Plays through one long-lived stream on the default device, written by the output
-// itself. A play that follows one that reached its end is written behind it, so a
+// Plays through one long-lived stream on the default device. The output's own thread
+// writes to it whenever there is sound to write, so a busy event loop does not starve
+// it; the event loop writes as well, opens and closes streams and keeps the plays'
+// time (everything under one lock). A play that follows one that reached its end is written behind it, so a
 // queue hands over without a gap and without a new stream; a play that cuts another
 // off (or a stop) drops the stream, and an empty one takes its place. Qt 6.4's
 // PulseAudio sink asks the server for the buffer it was given the time before, so a
@@ -190,6 +196,7 @@ public:
     static constexpr int LeadInMs = 8; // silence before a sound on a stream that ran dry
     static constexpr int DrainedMs = 60; // a stream holding less may run dry before more comes
     static constexpr int FeedMs = 10;
+    static constexpr int WriteMs = 4; // the writing thread's pace while there is sound to write
     static constexpr int StallMs = 1000;
 
     explicit StreamOutput(const QAudioDevice& device)
@@ -206,10 +213,17 @@ public:
         likely.sampleRate = lastRate();
         likely.channels = lastChannels();
         openStream(formatFor(likely));
+        m_writer = std::thread([this] { writeLoop(); });
     }
 
     ~StreamOutput() override
     {
+        {
+            std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_one();
+        m_writer.join();
         closeStream();
         if (m_sink)
             sinkPool().push_back(std::move(m_sink));
@@ -217,6 +231,8 @@ public:
 
     void start(std::shared_ptr<const DecodedSound> sound, qint64 first, qint64 last) override
     {
+        std::lock_guard lock(m_mutex);
+        ++m_playId;
         if (m_running)
             stop();
         m_durationNs = durationNs(*sound, first, last);
@@ -225,7 +241,7 @@ public:
         m_running = true;
         m_heard = false;
         m_stoppedAtNs = 0;
-        m_clock.start();
+        m_clockStart = Clock::now();
         if (m_silent) {
             // One new stream for this play; when it fails too, the play goes on silently.
             m_silent = false;
@@ -251,6 +267,7 @@ public:
 
     void stop() override
     {
+        std::lock_guard lock(m_mutex);
         if (!m_running)
             return;
         m_stoppedAtNs = played();
@@ -265,7 +282,11 @@ public:
             openStream(m_format);
     }
 
-    qint32 playedMs() const override { return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000); }
+    qint32 playedMs() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000);
+    }
 
 private:
     // The format of the sound played last by any output; the course's recordings' at first.
@@ -280,7 +301,12 @@ private:
         return channels;
     }
 
-    qint64 played() const { return m_heard ? qMin(m_clock.nsecsElapsed(), m_durationNs) : 0; }
+    using Clock = std::chrono::steady_clock;
+    qint64 elapsedNs() const
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_clockStart).count();
+    }
+    qint64 played() const { return m_heard ? qMin(elapsedNs(), m_durationNs) : 0; }
     char silenceByte() const { return m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0); }
     qint64 pendingBytes() const { return m_pendingBytes; }
 
@@ -295,6 +321,7 @@ private:
     {
         m_pendingBytes += piece.size();
         m_pending.push_back(std::move(piece));
+        m_wake.notify_one();
     }
     qint64 queuedBytes() const { return m_io ? qMax<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree()) : 0; }
 
@@ -390,10 +417,24 @@ private:
     // A stream holding less than this may run dry before more comes.
     qint64 drainedBytes() const { return m_format.bytesForDuration(DrainedMs * 1000); }
 
-    // Writes what the stream has room for, notes the play's first sample, and watches
-    // that the server keeps taking what was written.
+    // Runs on the output's own thread: writes while there is sound to write.
+    void writeLoop()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_quit) {
+            if (m_io && !m_pending.empty()) {
+                write();
+                m_wake.wait_for(lock, std::chrono::milliseconds(WriteMs));
+            } else {
+                m_wake.wait(lock);
+            }
+        }
+    }
+
+    // Watches that the server keeps taking what was written, and writes (on the event loop).
     void feed()
     {
+        std::lock_guard lock(m_mutex);
         if (!m_io)
             return;
         const qint64 queued = queuedBytes();
@@ -410,6 +451,17 @@ private:
             stalled();
             return;
         }
+        write();
+        if (!m_running && pendingBytes() == 0 && queuedBytes() < drainedBytes())
+            m_feed.stop();
+        else if (!m_feed.isActive())
+            m_feed.start(FeedMs);
+    }
+
+    // Writes what the stream has room for and notes the play's first sample.
+    void write()
+    {
+        const qint64 queued = queuedBytes();
         // Sound still to come, the play under way and the stream (nearly) dry: the program
         // was too busy to write. What follows is padded with silence to the stream's
         // buffer, as the server plays a stream that ran dry only when it holds its
@@ -439,18 +491,32 @@ private:
                 queue(silence(static_cast<int>(m_format.durationForBytes(m_sink->bufferSize()) / 1000) + FeedMs));
             }
         }
-        if (!m_running && pendingBytes() == 0 && queuedBytes() < drainedBytes())
-            m_feed.stop();
-        else if (!m_feed.isActive())
-            m_feed.start(FeedMs);
     }
 
+    // The play's clock starts now; the event loop hears of it at once, or from the
+    // writing thread as soon as it runs.
     void firstWritten()
     {
         m_heard = true;
-        m_clock.start();
+        m_clockStart = Clock::now();
+        if (QThread::currentThread() == thread()) {
+            heard(m_clockStart);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, id = m_playId, at = m_clockStart] {
+                std::lock_guard lock(m_mutex);
+                if (id == m_playId && m_running)
+                    heard(at);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void heard(Moment at)
+    {
         if (FirstSample)
-            FirstSample(std::chrono::steady_clock::now());
+            FirstSample(at);
         armEnd();
     }
 
@@ -478,17 +544,18 @@ private:
     void armEnd() { armAt(m_durationNs); }
     void armAt(qint64 ns)
     {
-        const qint64 left = qMax<qint64>(0, ns - m_clock.nsecsElapsed());
+        const qint64 left = qMax<qint64>(0, ns - elapsedNs());
         m_end.start(static_cast<int>((left + 999'999) / 1'000'000));
     }
 
     void checkEnd()
     {
+        std::lock_guard lock(m_mutex);
         if (!m_running)
             return;
         // A play whose first sample could not be written yet keeps waiting for it.
-        if (!m_heard || m_clock.nsecsElapsed() < m_durationNs) {
-            armAt(m_heard ? m_durationNs : m_clock.nsecsElapsed() + FeedMs * 1'000'000LL);
+        if (!m_heard || elapsedNs() < m_durationNs) {
+            armAt(m_heard ? m_durationNs : elapsedNs() + FeedMs * 1'000'000LL);
             return;
         }
         m_running = false;
@@ -517,13 +584,19 @@ private:
     std::weak_ptr<const DecodedSound> m_convertedFrom;
     QAudioFormat m_convertedFormat;
     std::shared_ptr<const QByteArray> m_converted;
-    QElapsedTimer m_clock;
+    Moment m_clockStart; // the play's clock: from its start, then from its first sample written
     QTimer m_end;
     QTimer m_feed;
     qint64 m_durationNs = 0;
     qint64 m_stoppedAtNs = 0;
     bool m_running = false;
     bool m_heard = false;
+    quint64 m_playId = 0;
+    // The writing thread's, and everything above.
+    mutable std::recursive_mutex m_mutex;
+    std::condition_variable_any m_wake;
+    bool m_quit = false;
+    std::thread m_writer;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -321,6 +322,57 @@ TEST_F(SoundOnServerTest, RestOfASoundAfterTheProgramWasBusyIsHeard)
         RunFor(1500); // the server has time to take the rest, or to be found stalled
     }
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join(QLatin1Char('\n')).toStdString();
+}
+
+// Every core busy with another program and the event loop held by a handler for 100 ms
+// every second: the syllables still play without a gap.
+TEST_F(SoundOnServerTest, SyllablesHaveNoGapWhileTheProgramAndTheMachineAreBusy)
+{
+    SinkMonitor monitor;
+    ASSERT_TRUE(monitor.start());
+    ASSERT_TRUE(RunUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000));
+    QProcess stress;
+    stress.start(QStringLiteral("stress-ng"),
+        { QStringLiteral("--cpu"), QString::number(2 * std::max(1, QThread::idealThreadCount())),
+            QStringLiteral("--quiet") });
+    if (!stress.waitForStarted(5000))
+        std::printf("stress-ng is not there: the machine is left as it is\n");
+    struct StopStress {
+        QProcess& p;
+        ~StopStress()
+        {
+            p.terminate();
+            p.waitForFinished(5000);
+        }
+    } stopStress { stress };
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [] {
+        QElapsedTimer held;
+        held.start();
+        while (!held.hasExpired(100)) { }
+    });
+    busy.start(1000);
+
+    std::vector<std::pair<QString, Clock::time_point>> played;
+    for (int i = 0; i < 36; ++i) {
+        ASSERT_TRUE(RunUntil([&] { return m_player->Mode() != mciModePlay; }, 5000));
+        RunFor(20 + 20 * (i % 3));
+        const QString s = Syllables.at(i % (Syllables.size() - 1));
+        played.emplace_back(s, Clock::now());
+        PlaySound(recording(s), 0);
+    }
+    ASSERT_TRUE(RunUntil([&] { return m_player->Mode() != mciModePlay; }, 5000));
+    RunFor(400);
+    busy.stop();
+    monitor.stop();
+
+    const std::vector<float> x = ToFloat(monitor.samples());
+    for (const auto& [syllable, asked] : played) {
+        const qint64 ms = qint64(m_templates.at(syllable).size()) * 1000 / SinkMonitor::Rate;
+        const double gap = LongestGapMs(x, monitor.indexAt(asked), int(ms));
+        EXPECT_GE(gap, 0) << syllable.toStdString() << " was not heard whole";
+        EXPECT_LE(gap, 10) << syllable.toStdString() << " has " << gap << " ms of silence inside";
+    }
 }
 
 } // namespace

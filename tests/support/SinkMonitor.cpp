@@ -289,3 +289,32 @@ void RequireSoundServer()
     if (QMediaDevices::defaultAudioOutput().isNull())
         FAIL() << "the server answers but Qt sees no audio output";
 }
+
+double LongestGapMs(const std::vector<float>& x, qint64 from, int soundMs, int searchMs)
+{
+    const qint64 ms = SinkMonitor::Rate / 1000;
+    auto loud = [&](qint64 i) {
+        double sum = 0;
+        for (qint64 k = i * ms; k < (i + 1) * ms; ++k)
+            sum += double(x[size_t(k)]) * x[size_t(k)];
+        return std::sqrt(sum / double(ms)) > 0.02;
+    };
+    const qint64 first = from / ms;
+    const qint64 end = std::min<qint64>(qint64(x.size()) / ms, first + searchMs);
+    qint64 i = first;
+    while (i < end && !loud(i))
+        ++i;
+    int heard = 0;
+    int run = 0;
+    int longest = 0;
+    for (; i < end && heard < soundMs - 2; ++i) {
+        if (loud(i)) {
+            ++heard;
+            longest = std::max(longest, run);
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return heard >= soundMs - 2 ? double(longest) : -1;
+}

@@ -87,6 +87,11 @@ struct HeardSound {
 HeardSound FindSound(const std::vector<float>& x, const std::vector<float>& t, qint64 from);
 std::vector<float> ToFloat(const std::vector<qint16>& samples);
 
+// The dead silence inside a sound heard from its onset: from the first loud millisecond at or after from, the
+// longest run of silent milliseconds before soundMs loud ones have been heard; -1 when the sound is not heard
+// whole within searchMs. Meant for the noise recordings, loud in every millisecond.
+double LongestGapMs(const std::vector<float>& x, qint64 from, int soundMs, int searchMs = 3000);
+
 // Where template t fits best in x from offset lo to hi (inclusive), by normalized
 // correlation over t's first n samples; score gets the correlation.
 qint64 BestFit(
