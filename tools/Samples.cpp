@@ -47,6 +47,22 @@ QPointF inkCentre(const QFont& font, const QString& text)
     return ink.isEmpty() ? QPointF(side / 4.0, side / 4.0) : QRectF(ink).center();
 }
 
+// The pixels a label's text covers, in the label's own pixels; empty when it draws nothing.
+QRect inkOf(QWidget& label)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
 QString characterPath(int n)
 {
     return AppFolder + QStringLiteral("Characters\\") + QString::number(n) + QStringLiteral(".zem");
@@ -226,6 +242,7 @@ void Samples::Combo1_Click()
         m_points.push_back(point);
     }
     showCounter();
+    fitPointsToGlyph();
 
     m_k = 0;
     for (int i = 1; i <= CharacterCount; ++i) {
@@ -264,8 +281,10 @@ void Samples::Timer1_Timer()
             }
         } else {
             const double y = double(point.Y) + 40.0 * TwipsPerPixel;
-            if (drawable(point.X, y))
-                PSet(point.X, y);
+            if (drawable(point.X, y)) {
+                const QPointF at = m_placement.map(QPointF(point.X, y));
+                PSet(at.x(), at.y());
+            }
         }
         return;
     }
@@ -318,6 +337,52 @@ void Samples::MMControl1_Done(int NotifyCode)
 {
     if (NotifyCode == mciSuccessful)
         MMControl1.Command(QStringLiteral("Close"));
+}
+
+QPointF Samples::DrawnAt(const Point& point) const
+{
+    return m_placement.map(QPointF(point.X, double(point.Y) + 40.0 * TwipsPerPixel));
+}
+
+// The stroke files come from other outlines than the font that draws the grey character, so the points are
+// scaled and moved until the dots of the pen cover the character's ink from edge to edge. A character whose
+// points lie on a line keeps the scale of its other direction.
+void Samples::fitPointsToGlyph()
+{
+    m_placement.reset();
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (const Point& p : m_points) {
+        const double y = double(p.Y) + 40.0 * TwipsPerPixel;
+        if (p.X == 0 || !drawable(p.X, y))
+            continue;
+        left = any ? qMin(left, double(p.X)) : p.X;
+        right = any ? qMax(right, double(p.X)) : p.X;
+        top = any ? qMin(top, y) : y;
+        bottom = any ? qMax(bottom, y) : y;
+        any = true;
+    }
+    const QRect ink = inkOf(Label1);
+    if (!any || ink.isEmpty())
+        return;
+
+    const double radius = DrawWidth() / 2.0;
+    const QRectF centres = QRectF(ink.translated(Label1.pos())).adjusted(radius, radius, -radius, -radius).normalized();
+    const QRectF target(centres.topLeft() * TwipsPerPixel, centres.size() * TwipsPerPixel);
+
+    const double width = right - left;
+    const double height = bottom - top;
+    const bool wide = width > 0 && width * 8 >= height;
+    const bool tall = height > 0 && height * 8 >= width;
+    double sx = wide ? target.width() / width : 0;
+    double sy = tall ? target.height() / height : 0;
+    if (!wide)
+        sx = tall ? sy : 1;
+    if (!tall)
+        sy = wide ? sx : 1;
+    m_placement.translate(target.center().x(), target.center().y());
+    m_placement.scale(sx, sy);
+    m_placement.translate(-(left + right) / 2, -(top + bottom) / 2);
 }
 
 void Samples::showCounter()

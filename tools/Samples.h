@@ -3,6 +3,8 @@
 #include "platform/Form.h"
 #include "platform/MMControl.h"
 
+#include <QTransform>
+
 #include <memory>
 #include <vector>
 
@@ -40,6 +42,9 @@ public:
     const Point& Points(int i) const { return m_points.at(std::size_t(i - 1)); }
     // The character's entry in the character index; 0 when it has none.
     int CharacterPosition() const { return m_k; }
+    // Where a point's dot is drawn, in twips of the window: the points of the character are fitted to the ink
+    // of the grey character as this window's font draws it.
+    QPointF DrawnAt(const Point& point) const;
 
     void Command2_Click();
     void PlayCharacterSound();
@@ -57,6 +62,7 @@ private:
 
     void setupControls();
     void showCounter();
+    void fitPointsToGlyph();
 
     int m_n = 0;
     int m_p = 0;
@@ -64,6 +70,7 @@ private:
     int m_currentStroke = 1;
     int m_k = 0;
     std::vector<Point> m_points;
+    QTransform m_placement;
     // Shows the drawing over the grey character as well as under it.
     std::unique_ptr<DotLayer> m_dotLayer;
 };

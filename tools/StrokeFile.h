@@ -39,7 +39,8 @@ constexpr int SampleCharacterCount = 200;
 
 // Where the samples window shows a character: the em square of its glyph, in twips of the
 // window, with the baseline at 900/1024 of the square from its top. The stroke files hold
-// the points of this square 40 pixels higher than they are drawn.
+// the points of this square 40 pixels higher than they are drawn; the window then fits them
+// to the ink of the character as its font draws it.
 constexpr int StrokeBoxLeft = 1230;
 constexpr int StrokeBoxTop = 1560;
 constexpr int StrokeBoxSize = 1440;

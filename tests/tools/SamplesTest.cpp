@@ -88,7 +88,8 @@ protected:
     static bool dotAt(const Dot& dot)
     {
         const QImage& layer = samples().DrawingLayer();
-        const QPoint pixel(TwipsToPixels(dot.x), TwipsToPixels(dot.y + 600));
+        const QPointF at = samples().DrawnAt({ dot.x, dot.y });
+        const QPoint pixel(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
         return layer.valid(pixel) && layer.pixelColor(pixel).alpha() == 255
             && ToVbColor(layer.pixelColor(pixel)) == Black;
     }
@@ -226,23 +227,19 @@ TEST_F(SamplesTest, DrawsTheDotsOverTheGreyCharacter)
     EXPECT_EQ(s.DrawWidth(), 11);
     EXPECT_EQ(s.ForeColor(), Black);
     s.show();
-    writeStrokes(2, strokeFile({ { 100, 100 } }));
+    writeStrokes(2, strokeFile(TwoStrokes));
     s.Combo1.setListIndex(2);
-
-    // A pixel of the grey character.
     const QImage before = s.grab().toImage();
-    QPoint grey(-1, -1);
-    for (int y = 0; y < before.height() && grey.x() < 0; ++y)
-        for (int x = 0; x < before.width() && grey.x() < 0; ++x)
-            if (ToVbColor(before.pixelColor(x, y)) == 0xC0C0C0u)
-                grey = QPoint(x, y);
-    ASSERT_GE(grey.x(), 0) << "the character is not shown";
+    tick(5);
+    const QImage after = s.grab().toImage();
 
-    writeStrokes(2, strokeFile({ { float(grey.x() * 15), float(grey.y() * 15 - 600) } }));
-    s.Combo1.setListIndex(0);
-    s.Combo1.setListIndex(2);
-    tick();
-    EXPECT_EQ(ToVbColor(s.grab().toImage().pixelColor(grey)), Black);
+    // Pixels of the grey character turn black where the strokes pass.
+    int covered = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (ToVbColor(before.pixelColor(x, y)) == 0xC0C0C0u && ToVbColor(after.pixelColor(x, y)) == Black)
+                ++covered;
+    EXPECT_GT(covered, 0) << "no grey pixel is drawn over";
 }
 
 TEST_F(SamplesTest, ChoosingTheCharacterShownDoesNotStartItAgain)
