@@ -66,6 +66,8 @@ void ListeningTV::setupControls()
     Label3.setFontBold(true);
     Label2.Move(2760, 120, 8550, 435);
     Label2.setWordWrap(true);
+    Label2.setCaption(QStringLiteral("You task is to translate the text of the lesson into English. Write your "
+                                     "translation on the Translation panel above and email it to your teacher."));
     Text1.setMultiLine(true);
     Text1.setLocked(true);
     Text1.setScrollBars(2);
@@ -275,8 +277,9 @@ void ListeningTV::Combo2_Click()
         Command2.setEnabled(false);
         Command3.setEnabled(false);
     } else if (j == 3) {
+        // With a single sentence ">>" stays enabled and does nothing.
         Command2.setEnabled(false);
-        Command3.setEnabled(j < last);
+        Command3.setEnabled(true);
     } else if (j == last) {
         Command3.setEnabled(false);
         Command2.setEnabled(true);

@@ -432,3 +432,19 @@ TEST_F(ListeningTVTest, TaskOnePassesWithATranslationAndAsksWithoutOne)
     EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(1));
     EXPECT_EQ(player.commandNames(own).last(), QStringLiteral("Close"));
 }
+
+TEST_F(ListeningTVTest, TaskOneOpensWithItsInstructionAndASingleSentenceKeepsNextEnabled)
+{
+    lesson(140, 1, { QStringLiteral("我们去学校。") }, 3, TimingBytes({ { 0, 3000 } }));
+    ListeningTV& tv = openTask(1);
+    EXPECT_EQ(tv.Label2.Caption(),
+        QStringLiteral("You task is to translate the text of the lesson into English. Write your translation on the "
+                       "Translation panel above and email it to your teacher."));
+    tv.show();
+    tv.Combo2.setListIndex(3);
+    EXPECT_FALSE(tv.Command2.isEnabled());
+    EXPECT_TRUE(tv.Command3.isEnabled());
+    ASSERT_TRUE(player.finish(&tv.MMControl1));
+    QTest::mouseClick(&tv.Command3, Qt::LeftButton);
+    EXPECT_EQ(tv.Combo2.ListIndex(), 3);
+}
