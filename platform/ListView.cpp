@@ -86,8 +86,33 @@ void ListView::AddColumn(const QString& header, int widthTwips)
     const int column = columnCount();
     setColumnCount(column + 1);
     headerItem()->setText(column, header);
-    setColumnWidth(column, TwipsToPixels(widthTwips));
+    m_widths.append(TwipsToPixels(widthTwips));
     setColumnHidden(column, widthTwips <= 0);
+    fitColumns();
+}
+
+void ListView::resizeEvent(QResizeEvent* e)
+{
+    VbControl<QTreeWidget>::resizeEvent(e);
+    fitColumns();
+}
+
+void ListView::fitColumns()
+{
+    int total = 0;
+    int last = -1;
+    for (int column = 0; column < int(m_widths.size()); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const int width = qMax(m_widths.at(column), header()->sectionSizeHint(column));
+        setColumnWidth(column, width);
+        total += width;
+        last = column;
+    }
+    // The list's room is known once it is laid out for showing.
+    const int room = viewport()->width();
+    if (last >= 0 && isVisible() && total > room)
+        setColumnWidth(last, qMax(header()->sectionSizeHint(last), columnWidth(last) - (total - room)));
 }
 
 void ListView::AddItems(const QList<QStringList>& rows)

@@ -10,7 +10,8 @@
 // picks a row (mouse or arrow keys), never when code selects one. ColumnClick runs when
 // the learner clicks a column's header; the list sorts only as the window asks: while
 // Sorted, by the column SortKey (from 0) in SortOrder, as text compared without regard to
-// case or accents.
+// case or accents. A column is never narrower than its header's text, and the last column
+// gives up width so that the columns fit the list and a click never scrolls it sideways.
 class ListView : public VbControl<QTreeWidget>
 {
 public:
@@ -41,11 +42,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void sortNow();
+    void fitColumns();
 
     int m_sortKey = 0;
     int m_sortOrder = lvwAscending;
     bool m_sorted = false;
+    // The widths the window asked for, in pixels.
+    QList<int> m_widths;
 };

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 
@@ -324,4 +325,33 @@ TEST_F(SentencesSingleTest, AskUsWithNoMailProgramShowsTheAddressesInANotice)
     EXPECT_EQ(boxes.boxes.at(0).style, int(vbInformation));
     EXPECT_EQ(boxes.boxes.at(0).title, QStringLiteral("Notice"));
     EXPECT_TRUE(tool().Visible());
+}
+
+TEST_F(SentencesSingleTest, AClickOnARowKeepsTheSerialNumbersInView)
+{
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("w.o3 ch.i1") << QStringLiteral("我吃。")
+              << QStringLiteral("I eat a bowl of rice with my good friends in the dining hall, number %1.").arg(i);
+    writeDataFile(QStringLiteral("Spoken/Script_4.zem"), lines, QStringLiteral("SP"));
+    SentencesSingle& s = open();
+    s.show();
+    s.Combo2.setListIndex(4);
+    ASSERT_EQ(s.ListView1.ItemCount(), 40);
+    // The list lays its rows out, and shows its scroll bar, from the event loop.
+    s.ListView1.doItemsLayout();
+    QCoreApplication::processEvents();
+
+    int columns = 0;
+    for (int c = 0; c < s.ListView1.columnCount(); ++c)
+        columns += s.ListView1.isColumnHidden(c) ? 0 : s.ListView1.columnWidth(c);
+    EXPECT_LE(columns, s.ListView1.viewport()->width());
+
+    QTreeWidgetItem* row = s.ListView1.topLevelItem(2);
+    const QRect cell = s.ListView1.visualItemRect(row);
+    // Near the list's right edge, on the sentence.
+    QTest::mouseClick(
+        s.ListView1.viewport(), Qt::LeftButton, {}, QPoint(s.ListView1.viewport()->width() - 5, cell.center().y()));
+    EXPECT_EQ(s.ListView1.SelectedIndex(), 2);
+    EXPECT_EQ(s.ListView1.horizontalScrollBar()->value(), 0);
 }
