@@ -154,6 +154,8 @@ TextBox::TextBox(QWidget* parent, const char* name)
 {
     setMultiLine(false);
     setTabChangesFocus(true);
+    // The text sits close to the frame, as the boxes are laid out for: two lines of a box two lines high fit.
+    document()->setDocumentMargin(2);
     viewport()->setMouseTracking(true);
     // No context menu: a right button's release reaches MouseUp like any other.
     setContextMenuPolicy(Qt::PreventContextMenu);

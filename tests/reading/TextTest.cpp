@@ -14,8 +14,11 @@
 #include "reading/Text.h"
 #include "reading/WordsPanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace
 {
@@ -513,4 +516,21 @@ TEST_F(TextTest, AWalkedWordWithNothingToSpeakGoesOnAfterThePause)
     EXPECT_EQ(t.WalkPhase, 2);
     MsgBoxRecorder boxes(vbCancel);
     Windows::Unload(&t);
+}
+
+TEST_F(TextTest, TheTextOpensAtItsFirstLineInBothTasks)
+{
+    QStringList lines { QStringLiteral("第二课 你叫什么名字") };
+    for (int k = 1; k <= 12; ++k)
+        lines << QStringLiteral("  张文：你好！我叫张文。你叫什么名字？");
+    for (int task : { 6, 1 }) {
+        SCOPED_TRACE(task);
+        lesson(2, 3, 1, lines);
+        Text& t = openTask(task);
+        ASSERT_TRUE(t.isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.Text1.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(t.Text1.cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+        t.close();
+    }
 }

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 namespace
@@ -815,4 +816,21 @@ TEST_F(SpokenTest, ASelectionInARowIsLookedUpFiveCharactersAtMost)
     // A selection longer than five is collapsed to its end.
     EXPECT_EQ(box.SelStart(), 7);
     EXPECT_EQ(box.SelLength(), 0);
+}
+
+TEST_F(SpokenTest, ARowShowsItsTwoLinesWithoutAScrollBar)
+{
+    QList<Dialog> dialogs;
+    for (int k = 1; k <= 5; ++k)
+        dialogs.append({ QStringLiteral("你好吗？=How are you?"), { QStringLiteral("很好。=Fine.") } });
+    Spoken& s = open(dialogs);
+    s.show();
+    search(QStringLiteral("how"));
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(s.Text1(i).Text(), row(dialogs[0].question));
+        EXPECT_EQ(s.Text1(i).verticalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(s.Text1(i).verticalScrollBar()->isVisible());
+    }
 }
