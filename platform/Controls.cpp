@@ -3,11 +3,14 @@
 #include "platform/Clock.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTextBlock>
 #include <climits>
 
@@ -42,6 +45,19 @@ bool runKeys(QObject* control, const QKeyEvent* e, const KeyCodeHandler& keyDown
         : KeyCodeHandler();
     return RunKeyHandlers(e, down, press, up);
 }
+
+// A style whose drop-down lists open below their box and show the rows asked for.
+class DropDownStyle : public QProxyStyle
+{
+public:
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -371,6 +387,15 @@ ComboBox::ComboBox(QWidget* parent, const char* name, int style)
     setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(this, &QComboBox::activated, this, [this](int) { fire("Click", Click); });
     QObject::connect(this, &QComboBox::editTextChanged, this, [this](const QString&) { fire("Change", Change); });
+    // The list drops down below the box, eight entries at a time with a scroll bar, where some styles would
+    // open it over the whole screen.
+    static QPointer<DropDownStyle> dropDown;
+    if (!dropDown) {
+        dropDown = new DropDownStyle;
+        dropDown->setParent(qApp);
+    }
+    setStyle(dropDown);
+    setMaxVisibleItems(8);
 }
 
 void ComboBox::AddItem(const QString& item, int index)

@@ -9,6 +9,10 @@
 #include "platform/Windows.h"
 #include "shell/Begin1.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QTest>
+
 class Begin1Test : public ShellFixture
 {
 protected:
@@ -252,4 +256,17 @@ TEST_F(Begin1Test, MissingLessonFolderIsReportedForBothFiles)
     EXPECT_TRUE(boxes.boxes.at(0).text.contains(QStringLiteral("icwp.zem")));
     EXPECT_TRUE(boxes.boxes.at(1).text.contains(QStringLiteral("lifr.zem")));
     EXPECT_TRUE(allFiles().isEmpty());
+}
+
+TEST_F(Begin1Test, TheLessonListDropsDownEightLessonsAtATime)
+{
+    setProgress(1, 1);
+    Begin1& chooser = shownChooser();
+    QTest::mouseClick(&chooser.Combo1, Qt::LeftButton);
+    QAbstractItemView* list = chooser.Combo1.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const int rows = list->viewport()->height() / list->sizeHintForRow(0);
+    EXPECT_EQ(rows, 8);
+    EXPECT_LT(list->window()->height(), chooser.Combo1.screen()->availableGeometry().height() / 2);
+    QTest::keyClick(list, Qt::Key_Escape);
 }
