@@ -8,6 +8,8 @@
 #include "platform/Windows.h"
 #include "tools/ToolReturn.h"
 
+#include <QHeaderView>
+
 namespace
 {
 
@@ -219,6 +221,9 @@ void Surname::setupControls()
     setCaption(QStringLiteral("Chinese surnames"));
 
     ListView1.Move(330, 300, 7500, 5220);
+    // The rows large enough to read the characters of the names; the headers as in the other lists.
+    ListView1.setFont(QStringLiteral("Microsoft Sans Serif"), 12);
+    ListView1.header()->setFont(font());
     ListView1.ItemClick = [this](int Index) { ListView1_ItemClick(Index); };
     ListView1.ColumnClick = [this](int Column) { ListView1_ColumnClick(Column); };
 

@@ -11,6 +11,7 @@
 #include "tools/Surname.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QTest>
 
@@ -230,4 +231,11 @@ TEST_F(SurnameTest, ClosingLeavesTheSharedPlayerSpeaking)
     EXPECT_EQ(CurrentTask, ActivityToolClosed);
     EXPECT_TRUE(player.commands(shared()).isEmpty());
     EXPECT_TRUE(player.isPlaying(shared()));
+}
+
+TEST_F(SurnameTest, TheNamesAreWrittenLargeEnoughToRead)
+{
+    Surname& s = open();
+    // Twelve points at the designed 96 dots an inch.
+    EXPECT_GE(QFontInfo(s.ListView1.font()).pixelSize(), 16);
 }
