@@ -14,6 +14,7 @@
 #include "shell/ColumnPlacement.h"
 #include "shell/StartOrNot.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -309,31 +310,34 @@ void Background::placeDot(float left, float top)
 
 QPixmap Background::HeadingPicture()
 {
+    // The reading windows cover the picture with their controls, leaving a strip under the lesson label and the
+    // window's bottom edge: the heading is drawn there, the rest is plain, each row of one colour.
     QPixmap pm(770, 370);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 370);
-    sky.setColorAt(0, QColor(250, 240, 214));
-    sky.setColorAt(1, QColor(214, 160, 96));
+    sky.setColorAt(0, QColor(252, 246, 230));
+    sky.setColorAt(1, QColor(236, 212, 172));
     p.fillRect(pm.rect(), sky);
+    p.fillRect(QRect(0, 298, 770, 72), QColor(176, 36, 28));
+
+    const QRect title = HeadingTitleArea;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(176, 36, 28));
-    p.drawRect(QRect(0, 300, 770, 70));
-    p.setBrush(QColor(120, 70, 40, 90));
-    for (int i = 0; i < 5; ++i)
-        p.drawEllipse(QPointF(620 + i * 30, 160 - i * 18), 70.0 - i * 8, 40.0 - i * 4);
-    QFont title(QStringLiteral("Microsoft Sans Serif"));
-    title.setPixelSize(96);
-    title.setBold(true);
-    p.setFont(title);
+    p.setBrush(QColor(150, 90, 50));
+    const double radius = title.height() / 2.0 - 1;
+    p.drawEllipse(QPointF(title.left() + radius + 1, title.center().y() + 0.5), radius, radius);
+    // As large as the strip takes it, in whatever font stands in.
+    const QRect words = title.adjusted(title.height() + 2, 0, 0, 0);
+    const QString text = QStringLiteral("朗读 Reading aloud");
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setBold(true);
+    for (int size = title.height() - 2; size >= 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= words.width())
+            break;
+    }
+    p.setFont(font);
     p.setPen(QColor(140, 20, 20));
-    p.drawText(QRect(40, 60, 500, 130), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("朗读"));
-    QFont sub(QStringLiteral("Microsoft Sans Serif"));
-    sub.setPixelSize(36);
-    p.setFont(sub);
-    p.setPen(QColor(70, 40, 20));
-    p.drawText(QRect(44, 196, 600, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Reading aloud"));
-    p.setPen(QColor(255, 236, 200));
-    p.drawText(QRect(44, 306, 700, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Read after the recording"));
+    p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, text);
     return pm;
 }

@@ -25,6 +25,8 @@
 #include "shell/Begin1.h"
 #include "shell/ColumnPlacement.h"
 
+#include <QImage>
+
 #include <functional>
 #include <map>
 
@@ -299,6 +301,39 @@ TEST_F(OpenersTest, TaskSixShowsTheHeadingPictureOnTheReadingWindowOnly)
         open(0);
         R = lesson < 81 ? static_cast<Form*>(Windows::Loaded<Text>()) : Windows::Loaded<ListeningTV>();
         EXPECT_TRUE(R->Picture().isNull());
+        Windows::Unload(R);
+    }
+}
+
+// The heading is drawn only where the reading windows leave room: elsewhere every row of the picture is of one
+// colour, and what it draws lies whole inside the window, under no control.
+TEST_F(OpenersTest, TaskSixHeadingIsDrawnWhereTheReadingWindowLeavesRoom)
+{
+    const QImage heading = Background::HeadingPicture().toImage();
+    QRect marks;
+    for (int y = 0; y < heading.height(); ++y)
+        for (int x = 0; x < heading.width(); ++x)
+            if (heading.pixel(x, y) != heading.pixel(0, y))
+                marks |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(marks.isEmpty()) << "no heading drawn";
+
+    for (int lesson : { 12, 90 }) {
+        SCOPED_TRACE(lesson);
+        pick(lesson, lesson, 7);
+        open(5);
+        Form* R = lesson < 81 ? static_cast<Form*>(Windows::Loaded<Text>()) : Windows::Loaded<ListeningTV>();
+        ASSERT_TRUE(R && R->isVisible());
+        EXPECT_TRUE(R->rect().adjusted(1, 1, -1, -1).contains(marks))
+            << marks.x() << "," << marks.y() << " " << marks.width() << "x" << marks.height();
+        for (QWidget* control : R->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible() || control->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            const QRect under = control->geometry().intersected(heading.rect());
+            for (int y = under.top(); y <= under.bottom(); ++y)
+                for (int x = under.left(); x <= under.right(); ++x)
+                    ASSERT_EQ(heading.pixel(x, y), heading.pixel(0, y))
+                        << control->objectName().toStdString() << " covers the heading at " << x << "," << y;
+        }
         Windows::Unload(R);
     }
 }
