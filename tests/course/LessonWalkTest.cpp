@@ -46,6 +46,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -121,6 +122,46 @@ QStringList WidgetTexts(QWidget* w)
             texts << list->item(i)->text();
     }
     return texts;
+}
+
+// Where a control shows something: a label's text (a label is often larger than its text), else the whole control.
+QRect ShownArea(const QWidget& w)
+{
+    if (auto* label = qobject_cast<const QLabel*>(&w); label && label->pixmap().isNull()) {
+        if (label->text().isEmpty())
+            return QRect();
+        const QRect area = label->contentsRect();
+        const QRect text = QFontMetrics(label->font())
+                               .boundingRect(area, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                   label->text());
+        return text.intersected(area).translated(label->pos());
+    }
+    return w.geometry();
+}
+
+// The controls of a window that stand on one another, as "A and B overlap" (a line or two of a label's empty
+// leading aside); a control that takes no mouse input (a drawing layer) covers the others on purpose.
+QStringList Overlaps(const QWidget& window)
+{
+    QStringList found;
+    QList<QWidget*> parents { const_cast<QWidget*>(&window) };
+    parents += window.findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        QList<QWidget*> shown;
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && !child->isWindow() && !child->testAttribute(Qt::WA_TransparentForMouseEvents)
+                && !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"))
+                && !ShownArea(*child).isEmpty())
+                shown.append(child);
+        }
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                if (const QRect both = ShownArea(*shown[i]).intersected(ShownArea(*shown[j]));
+                    both.width() > 2 && both.height() > 2)
+                    found << shown[i]->objectName() + QStringLiteral(" and ") + shown[j]->objectName()
+                            + QStringLiteral(" overlap");
+    }
+    return found;
 }
 
 class LessonWalkTest : public ShellFixture
@@ -243,6 +284,19 @@ protected:
                         << name.toStdString() << "." << w->objectName().toStdString() << " cuts \""
                         << label->text().toStdString() << "\" (" << w->font().family().toStdString() << ")";
                 }
+                if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                    EXPECT_TRUE(ShowsWholeText(*button))
+                        << name.toStdString() << "." << w->objectName().toStdString() << " cuts \""
+                        << button->text().toStdString() << "\" (" << w->font().family().toStdString() << ")";
+                }
+                if (auto* header = qobject_cast<QHeaderView*>(w)) {
+                    for (int section = 0; section < header->count(); ++section) {
+                        EXPECT_TRUE(ShowsWholeText(*header, section))
+                            << name.toStdString() << "." << w->parentWidget()->objectName().toStdString()
+                            << " cuts its header \""
+                            << header->model()->headerData(section, Qt::Horizontal).toString().toStdString() << "\"";
+                    }
+                }
                 for (const QString& text : texts) {
                     const QString missing = MissingGlyphs(w->font(), text);
                     EXPECT_TRUE(missing.isEmpty())
@@ -250,6 +304,8 @@ protected:
                         << w->font().family().toStdString() << ") has no glyph for " << missing.toStdString();
                 }
             }
+            for (const QString& overlap : Overlaps(*form))
+                ADD_FAILURE() << name.toStdString() << ": " << overlap.toStdString();
         }
     }
 
