@@ -381,8 +381,12 @@ ComboBox::ComboBox(QWidget* parent, const char* name, int style)
     : VbControl<QComboBox>(parent, name)
 {
     setEditable(style == 0);
-    if (lineEdit())
+    if (lineEdit()) {
         lineEdit()->installEventFilter(this);
+        // The text stays as typed: the list is only there to choose from, it never
+        // completes what the learner types.
+        setCompleter(nullptr);
+    }
     // Typed text is never added to the list.
     setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(this, &QComboBox::activated, this, [this](int) { fire("Click", Click); });

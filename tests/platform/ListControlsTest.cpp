@@ -1,9 +1,10 @@
 // Lists and combo boxes run Click whenever ListIndex is set from code or the learner picks
-// an entry, never when entries are added, and an editable combo never adds typed text.
+// an entry, never when entries are added, and an editable combo keeps its text as typed.
 #include "platform/Controls.h"
 
 #include "support/QtPrinters.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,24 @@ TEST_F(ListControlsTest, AnEditableComboNeverAddsTypedTextNorPicksAnEntryOnEnter
     editable->setText(QStringLiteral("plum"));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(editable->ListCount(), 2);
+}
+
+TEST_F(ListControlsTest, AnEditableComboNeverCompletesTypedTextFromItsList)
+{
+    for (const QString& entry : { QStringLiteral("250"), QStringLiteral("you"), QStringLiteral("eating") })
+        editable->AddItem(entry);
+    // The window is the active one, so the box has the focus as the learner types.
+    QApplication::setActiveWindow(window.get());
+    editable->setFocus();
+    ASSERT_TRUE(editable->hasFocus());
+    for (const QString& typed :
+        { QStringLiteral("25"), QStringLiteral("y"), QStringLiteral("Y"), QStringLiteral("eat") }) {
+        editable->setText(QString());
+        QTest::keyClicks(editable, typed);
+        EXPECT_EQ(editable->Text(), typed);
+        EXPECT_FALSE(editable->lineEdit()->hasSelectedText()) << typed.toStdString();
+        EXPECT_EQ(editable->ListIndex(), -1) << typed.toStdString();
+    }
 }
 
 TEST_F(ListControlsTest, PickingAnEntryRunsClick)

@@ -11,6 +11,7 @@
 #include "reading/Dictionary.h"
 #include "reading/Zoom.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -221,6 +222,23 @@ TEST_F(DictionaryTest, EnterSearchesAndEscClearsTheSearchBox)
     QTest::keyClick(dictionary->Combo1.lineEdit(), Qt::Key_Escape);
     EXPECT_EQ(dictionary->Combo1.Text(), QString());
     EXPECT_EQ(history(), QStringList { QStringLiteral("好") });
+}
+
+TEST_F(DictionaryTest, TheStartOfAHistoryWordTypedIsSearchedAsTyped)
+{
+    dictionary->Show();
+    dictionary->Common01(QStringLiteral("我们"), 0);
+    dictionary->Combo1.setText(QString());
+    QApplication::setActiveWindow(dictionary);
+    dictionary->Combo1.setFocus();
+    ASSERT_TRUE(dictionary->Combo1.hasFocus());
+    QTest::sendKeyEvent(QTest::Click, dictionary->Combo1.lineEdit(), Qt::Key_unknown, QStringLiteral("我"), {});
+    EXPECT_EQ(dictionary->Combo1.Text(), QStringLiteral("我"));
+    QTest::mouseClick(&dictionary->Command1, Qt::LeftButton);
+    EXPECT_EQ(dictionary->LastWord, QStringLiteral("我"));
+    EXPECT_EQ(chineseColumn(),
+        (QStringList {
+            QStringLiteral("我"), QStringLiteral("我们"), QStringLiteral("我们的"), QStringLiteral("我们") }));
 }
 
 TEST_F(DictionaryTest, LosingTheActivationClosesTheOwnPlayerAndIsRemembered)

@@ -12,7 +12,9 @@
 #include "platform/Journal.h"
 #include "tools/Figure.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 
 class FigureTest : public ToolFixture
 {
@@ -424,5 +426,33 @@ TEST_F(FigureTest, DamagedListsOpenAsTheirLinesAndAreLeftAsTheyWere)
         EXPECT_TRUE(boxes.boxes.isEmpty());
         EXPECT_EQ(readFile(QStringLiteral("Numbers/cardinal.txt")), row.bytes);
         EXPECT_EQ(readFile(QStringLiteral("Numbers/telephone.txt")), row.bytes);
+    }
+}
+
+TEST_F(FigureTest, ANumberTypedAsTheStartOfAListEntryIsSpokenAsTyped)
+{
+    writeFile(QStringLiteral("Numbers/cardinal.txt"), "250\r\n");
+    writeFile(QStringLiteral("Numbers/telephone.txt"), "13800\r\n");
+    Figure& f = open();
+    struct {
+        ComboBox& box;
+        CommandButton& speak;
+        const char* typed;
+        const char* cells;
+    } const cases[] = {
+        { f.Combo2, f.Command2(0), "25", "二十五" },
+        { f.Combo12, f.Command2(6), "138", "一三八" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box.setText(QString());
+        QApplication::setActiveWindow(&f);
+        c.box.setFocus();
+        ASSERT_TRUE(c.box.hasFocus());
+        QTest::keyClicks(&c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box.Text(), QString::fromLatin1(c.typed));
+        QTest::mouseClick(&c.speak, Qt::LeftButton);
+        EXPECT_EQ(cellTexts(), QString::fromUtf8(c.cells));
+        EXPECT_TRUE(items(c.box).contains(QString::fromLatin1(c.typed)));
     }
 }

@@ -12,6 +12,7 @@
 #include "reading/Zoom.h"
 #include "tools/SentencesSingle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -354,4 +355,21 @@ TEST_F(SentencesSingleTest, AClickOnARowKeepsTheSerialNumbersInView)
         s.ListView1.viewport(), Qt::LeftButton, {}, QPoint(s.ListView1.viewport()->width() - 5, cell.center().y()));
     EXPECT_EQ(s.ListView1.SelectedIndex(), 2);
     EXPECT_EQ(s.ListView1.horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(SentencesSingleTest, TheStartOfAHistoryItemTypedIsSearchedAsTyped)
+{
+    open();
+    search(QStringLiteral("eat it"));
+    ASSERT_EQ(tool().Combo1.ListCount(), 1);
+    tool().Combo1.setText(QString());
+    QApplication::setActiveWindow(&tool());
+    tool().Combo1.setFocus();
+    ASSERT_TRUE(tool().Combo1.hasFocus());
+    QTest::keyClicks(&tool().Combo1, QStringLiteral("eat"));
+    EXPECT_EQ(tool().Combo1.Text(), QStringLiteral("eat"));
+    QTest::mouseClick(&tool().Command3, Qt::LeftButton);
+    EXPECT_EQ(listed(),
+        (QStringList { QStringLiteral("1|Excuse me, how do I eat it?"), QStringLiteral("2|I eat."),
+            QStringLiteral("3|Eat it."), QStringLiteral("4|beat it") }));
 }

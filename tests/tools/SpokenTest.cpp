@@ -13,6 +13,7 @@
 #include "reading/Dictionary.h"
 #include "tools/Spoken.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -833,4 +834,19 @@ TEST_F(SpokenTest, ARowShowsItsTwoLinesWithoutAScrollBar)
         EXPECT_EQ(s.Text1(i).verticalScrollBar()->maximum(), 0);
         EXPECT_FALSE(s.Text1(i).verticalScrollBar()->isVisible());
     }
+}
+
+TEST_F(SpokenTest, TheStartOfAHistoryItemTypedIsSearchedAsTyped)
+{
+    Spoken& s = open();
+    search(QStringLiteral("you going"));
+    ASSERT_EQ(s.ResultCount, 2);
+    s.Combo1.setText(QString());
+    QApplication::setActiveWindow(&s);
+    s.Combo1.setFocus();
+    ASSERT_TRUE(s.Combo1.hasFocus());
+    QTest::keyClicks(&s.Combo1, QStringLiteral("you"));
+    EXPECT_EQ(s.Combo1.Text(), QStringLiteral("you"));
+    QTest::mouseClick(&s.Command3, Qt::LeftButton);
+    EXPECT_EQ(s.ResultCount, 4);
 }
