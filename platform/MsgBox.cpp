@@ -1,8 +1,11 @@
 #include "platform/MsgBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QWindow>
 
 namespace
 {
@@ -12,6 +15,79 @@ MsgBoxResponder& responder()
     static MsgBoxResponder r;
     return r;
 }
+
+// A key that answers a box ends there: the box closes as the key goes down, and its release,
+// and the presses a held key repeats, would otherwise reach the window behind. Lives from the
+// box's show until every key pressed in the box is up again.
+class KeysEndInBox : public QObject
+{
+public:
+    explicit KeysEndInBox(QWidget* box)
+        : m_box(box)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    // The box has closed.
+    void boxClosed()
+    {
+        m_box = nullptr;
+        if (m_down.isEmpty())
+            delete this;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = type != QEvent::KeyRelease;
+        if (inBox(watched)) {
+            if (!key->isAutoRepeat()) {
+                if (press)
+                    m_down.insert(key->key());
+                else
+                    m_down.remove(key->key());
+            }
+            return false;
+        }
+        if (!m_down.contains(key->key()))
+            return false;
+        if (key->isAutoRepeat())
+            return true;
+        // Pressed anew: its release went elsewhere, the key is the window's again.
+        if (press) {
+            m_down.remove(key->key());
+            endWhenDone();
+            return false;
+        }
+        m_down.remove(key->key());
+        endWhenDone();
+        return true;
+    }
+
+private:
+    bool inBox(QObject* watched) const
+    {
+        if (!m_box)
+            return false;
+        if (watched == m_box->windowHandle())
+            return true;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == m_box;
+    }
+
+    void endWhenDone()
+    {
+        if (!m_box && m_down.isEmpty())
+            deleteLater();
+    }
+
+    QWidget* m_box;
+    QSet<int> m_down;
+};
 
 } // namespace
 
@@ -81,6 +157,8 @@ int MsgBox(const QString& text, int style, const QString& title)
         buttons.append(box.addButton(b.button));
     box.setDefaultButton(static_cast<QPushButton*>(buttons.at(layout.defaultIndex)));
     box.setEscapeButton(buttons.constLast());
+    auto* keys = new KeysEndInBox(&box);
     box.exec();
+    keys->boxClosed();
     return MsgBoxAnswerOf(style, int(buttons.indexOf(box.clickedButton())));
 }

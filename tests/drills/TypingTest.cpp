@@ -2,6 +2,8 @@
 // of the course's index nine to a page, judged and spoken; a round passes at 80 on the frontier and runs on in review.
 #include "DrillsFixture.h"
 
+#include "support/MsgBoxKeys.h"
+
 #include "core/TaskRules.h"
 #include "drills/Typing.h"
 #include "drills/TypingCharacters.h"
@@ -365,4 +367,49 @@ TEST_F(TypingTest, TheRelatedExpressionsFollowTheCharacterAndTheirSoundAsksForAR
     ASSERT_EQ(list->Rows().size(), 1);
     EXPECT_EQ(list->Rows().at(0).Chinese, QStringLiteral("号码"));
     ASSERT_TRUE(Windows::Unload(&w));
+}
+
+TEST_F(TypingTest, TheKeyThatAnswersABoxEndsThere)
+{
+    enum Box { Fail, Pass, Leave };
+    struct Case {
+        const char* name;
+        Box box;
+        Qt::Key key;
+        bool staysOpen;
+    } const cases[] = {
+        { "fail, Esc", Fail, Qt::Key_Escape, true },
+        { "fail, Enter", Fail, Qt::Key_Return, true },
+        { "pass, Esc (Cancel)", Pass, Qt::Key_Escape, true },
+        { "leave, Enter (OK)", Leave, Qt::Key_Return, true },
+        { "leave, Esc (Cancel)", Leave, Qt::Key_Escape, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Typing& w
+            = c.box == Fail ? open(12, 12, 2, { { "你好", "n.i3 h.ao3" } }) : open(12, 12, 2, { { "很", "h.en3" } });
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+        MsgBoxKeys keys(c.key);
+        if (c.box == Fail) {
+            pickCharacter(w, false);
+            blinkOut(w);
+            pickCharacter(w, true);
+            blinkOut(w);
+        } else if (c.box == Pass) {
+            pickCharacter(w, true);
+            QTest::keyClick(&w, Qt::Key_X);
+        } else {
+            QTest::keyClick(&w, Qt::Key_Escape);
+        }
+        MsgBoxKeys::settle();
+        ASSERT_EQ(keys.boxes.size(), 1);
+        EXPECT_EQ(Windows::IsLoaded<Typing>(), c.staysOpen);
+        if (Windows::IsLoaded<Typing>()) {
+            EXPECT_FALSE(w.Timer2.Enabled());
+            MsgBoxRecorder boxes(vbCancel);
+            ASSERT_TRUE(Windows::Unload(&w));
+        }
+        QFile::remove(path(QStringLiteral("Study.zem")));
+    }
 }

@@ -4,6 +4,7 @@
 #include "DrillsFixture.h"
 
 #include "support/CourseTables.h"
+#include "support/MsgBoxKeys.h"
 
 #include "core/Sound.h"
 #include "core/TaskRules.h"
@@ -486,4 +487,45 @@ TEST_F(VocabularyTest, TheHoveredOptionIsUnderlinedUntilTheMouseLeavesForTheWind
     v.Form_MouseMove(0, 0, 10, 10);
     EXPECT_FALSE(v.Label2(shown.at(1)).font().underline());
     EXPECT_EQ(v.HoverOption, -1);
+}
+
+TEST_F(VocabularyTest, TheKeyThatAnswersABoxEndsThere)
+{
+    // Each box answered with a real key: Esc is the box's last button, Enter its first.
+    struct Case {
+        const char* box;
+        Qt::Key key;
+        int right;
+        bool leaveByEsc;
+        bool staysOpen;
+    } const cases[] = {
+        { "pass, Esc (Cancel)", Qt::Key_Escape, 5, false, true },
+        { "pass, Enter (OK)", Qt::Key_Return, 5, false, false },
+        { "fail, Esc", Qt::Key_Escape, 0, false, true },
+        { "fail, Enter", Qt::Key_Return, 0, false, true },
+        { "leave, Enter (OK)", Qt::Key_Return, 0, true, true },
+        { "leave, Esc (Cancel)", Qt::Key_Escape, 0, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Vocabulary& v = open(12, 12, 3);
+        v.Show();
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v, 2000));
+        MsgBoxKeys keys(c.key);
+        if (c.leaveByEsc) {
+            v.Command2.click();
+            QTest::keyClick(&v.Command2, Qt::Key_Escape);
+        } else {
+            run(v, c.right);
+        }
+        MsgBoxKeys::settle();
+        ASSERT_EQ(keys.boxes.size(), 1);
+        EXPECT_EQ(Windows::IsLoaded<Vocabulary>(), c.staysOpen);
+        if (Windows::IsLoaded<Vocabulary>()) {
+            MsgBoxRecorder boxes(vbCancel);
+            ASSERT_TRUE(Windows::Unload(&v));
+        }
+        QFile::remove(path("Study.zem"));
+    }
 }

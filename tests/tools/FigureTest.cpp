@@ -3,6 +3,7 @@
 #include "ToolFixture.h"
 
 #include "support/CourseTables.h"
+#include "support/MsgBoxKeys.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 #include "support/Timers.h"
@@ -454,5 +455,38 @@ TEST_F(FigureTest, ANumberTypedAsTheStartOfAListEntryIsSpokenAsTyped)
         QTest::mouseClick(&c.speak, Qt::LeftButton);
         EXPECT_EQ(cellTexts(), QString::fromUtf8(c.cells));
         EXPECT_TRUE(items(c.box).contains(QString::fromLatin1(c.typed)));
+    }
+}
+
+TEST_F(FigureTest, TheKeyThatAnswersABoxEndsThere)
+{
+    struct Case {
+        const char* box;
+        Qt::Key key;
+        int entries; // in the cardinal list afterwards
+    } const cases[] = {
+        { "warning, Esc", Qt::Key_Escape, 1 },
+        { "warning, Enter", Qt::Key_Return, 1 },
+        { "clear, Esc (No)", Qt::Key_Escape, 1 },
+        { "clear, Enter (No, the default)", Qt::Key_Return, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Figure& f = open();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+        speakCardinal(QStringLiteral("15"));
+        MsgBoxKeys keys(c.key);
+        if (QByteArray(c.box).startsWith("warning")) {
+            f.Combo2.setText(QStringLiteral("twelve"));
+            QTest::mouseClick(&f.Command2(0), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(&f.Command3(0), Qt::LeftButton);
+        }
+        MsgBoxKeys::settle();
+        ASSERT_EQ(keys.boxes.size(), 1);
+        ASSERT_TRUE(Windows::IsLoaded<Figure>());
+        EXPECT_EQ(f.Combo2.ListCount(), c.entries);
+        ASSERT_TRUE(Windows::Unload(&f));
     }
 }
