@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Clock.h"
+#include "platform/Form.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -161,6 +162,21 @@ CommandButton::CommandButton(QWidget* parent, const char* name)
 {
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] { fire("Click", Click); });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e)
+{
+    const auto* form = dynamic_cast<const Form*>(window());
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter || (form && form->TakesEnter)) {
+        VbControl<QPushButton>::keyPressEvent(e);
+        return;
+    }
+    // A held Enter presses the button once.
+    if (!e->isAutoRepeat())
+        click();
+    e->accept();
 }
 
 // ---------------------------------------------------------------- TextBox

@@ -219,6 +219,10 @@ public:
     explicit CommandButton(QWidget* parent = nullptr, const char* name = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+
+protected:
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A text box whose Text, SelStart, SelLength and SelText count a line break as CR LF.

@@ -82,6 +82,9 @@ public:
     // handler that sets KeyCode or KeyAscii to 0 keeps the key from the control. Without
     // it the window gets the keys its controls leave (Esc, Enter in a single-line box).
     bool KeyPreview = false;
+    // The window's own key handler acts on Enter: a focused command button leaves Enter to
+    // it instead of being pressed.
+    bool TakesEnter = false;
 
     // Events of the window; a handler left as it is does nothing.
     virtual void Form_Load() { }

@@ -32,6 +32,7 @@ void Dictionary::setupControls()
     setBorderStyle(1);
     setClientSize(11550, 2280);
     KeyPreview = true;
+    TakesEnter = true;
 
     Combo1.Move(180, 810, 1590, 360);
     Combo1.setText(DesignText);

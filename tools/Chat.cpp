@@ -68,6 +68,7 @@ void Chat::setupControls()
     setClientSize(11550, 6300);
     setCaption(QStringLiteral("Intensive spoken training online"));
     KeyPreview = true;
+    TakesEnter = true;
 
     Label1.Move(330, 90, 10800, 255);
     Label1.setCaption(QStringLiteral("Chat in Chinese with the chat engine on your teacher's computer: it answers "

@@ -87,6 +87,7 @@ void SentencesSingle::setupControls()
     setClientSize(11550, 6300);
     setCaption(QStringLiteral("Spoken sentences and structures"));
     KeyPreview = true;
+    TakesEnter = true;
 
     Label3.Move(330, 120, 10890, 435);
     Label3.setWordWrap(true);

@@ -93,6 +93,7 @@ void Spoken::setupControls()
     setCaption(QStringLiteral("Dialogs"));
     setPicture(backgroundPicture(TwipsToPixels(11550), TwipsToPixels(6300)));
     KeyPreview = true;
+    TakesEnter = true;
 
     const QString sansSerif = QStringLiteral("Microsoft Sans Serif");
     // A speaker that is off is drawn grey, as the letters of a button that is off.

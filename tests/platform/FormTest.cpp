@@ -241,6 +241,41 @@ TEST_F(FormKeysTest, WithoutKeyPreviewTheWindowGetsTheKeysItsControlsLeave)
     EXPECT_EQ(form->log.filter(QStringLiteral("form down")), QStringList({ "form down 13" }));
 }
 
+TEST_F(FormKeysTest, AFocusedButtonIsPressedByEnterAsBySpaceUnlessTheWindowTakesEnter)
+{
+    int clicks = 0;
+    form->button->Click = [&] { ++clicks; };
+    form->button->setFocus();
+    struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool takesEnter;
+        int clicks;
+    } const cases[] = {
+        { Qt::Key_Space, Qt::NoModifier, false, 1 },
+        { Qt::Key_Return, Qt::NoModifier, false, 1 },
+        { Qt::Key_Enter, Qt::KeypadModifier, false, 1 },
+        { Qt::Key_Space, Qt::NoModifier, true, 1 },
+        { Qt::Key_Return, Qt::NoModifier, true, 0 },
+        { Qt::Key_Enter, Qt::KeypadModifier, true, 0 },
+    };
+    for (const bool preview : { false, true }) {
+        form->KeyPreview = preview;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.key << " preview " << preview << " takes Enter " << c.takesEnter);
+            form->TakesEnter = c.takesEnter;
+            clicks = 0;
+            form->log.clear();
+            QTest::keyClick(form->button, c.key, c.modifiers);
+            EXPECT_EQ(clicks, c.clicks);
+            // The window acting on Enter still sees it.
+            if (c.takesEnter && c.key != Qt::Key_Space) {
+                EXPECT_TRUE(form->log.contains(QStringLiteral("form down 13"))) << form->log.join(", ").toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(FormKeysTest, AWindowWithoutFocusableControlsGetsItsKeysOnce)
 {
     for (const bool preview : { false, true }) {

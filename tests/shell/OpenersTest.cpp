@@ -124,6 +124,22 @@ TEST_F(OpenersTest, EachOpenerLoadsPlacesAndShowsInItsOrder)
     }
 }
 
+TEST_F(OpenersTest, EnterOnTheFocusedButtonOpensItsTask)
+{
+    for (const Opener& o : Openers) {
+        SCOPED_TRACE(o.window);
+        pick(12, 12, 7);
+        giveNewWords();
+        chooser().Command1(o.button).setFocus();
+        QTest::keyClick(&chooser().Command1(o.button), Qt::Key_Return);
+        Form* T = LoadedWindow(QString::fromLatin1(o.window));
+        ASSERT_TRUE(T);
+        EXPECT_TRUE(T->Visible());
+        expectMenusHidden();
+        ASSERT_TRUE(Windows::Unload(T));
+    }
+}
+
 TEST_F(OpenersTest, LoadsSeeTheActivityCodeAlreadySet)
 {
     // The typing window's notice shows what its load sees.
