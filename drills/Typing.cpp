@@ -14,6 +14,7 @@
 #include "reading/ReadingReturn.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace
 {
@@ -413,6 +414,10 @@ void Typing::showPinyinLook()
 
 void Typing::Form_Deactivate()
 {
+    if (MsgBoxOnScreen()) {
+        m_ownBoxActive = true;
+        return;
+    }
     Label8.setVisible(false);
     SoundReload = true;
     SavedMessage = Label6.Caption();
@@ -421,6 +426,9 @@ void Typing::Form_Deactivate()
 
 void Typing::Form_Activate()
 {
+    // Back from its own box: the message line is already the one to show.
+    if (std::exchange(m_ownBoxActive, false))
+        return;
     Label6.setCaption(SavedMessage);
     Label8.setVisible(true);
 }

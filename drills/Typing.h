@@ -87,6 +87,9 @@ public:
     void Timer5_Timer();
 
 private:
+    // The window's own message box took the activation: the learner has not left the window.
+    bool m_ownBoxActive = false;
+
     void setupControls();
     QString scoreLine() const;
     QString pageLine() const;

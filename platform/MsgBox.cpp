@@ -91,6 +91,16 @@ private:
 
 } // namespace
 
+namespace
+{
+int boxesOnScreen = 0;
+}
+
+bool MsgBoxOnScreen()
+{
+    return boxesOnScreen > 0;
+}
+
 void SetMsgBoxResponder(MsgBoxResponder r)
 {
     responder() = std::move(r);
@@ -158,7 +168,9 @@ int MsgBox(const QString& text, int style, const QString& title)
     box.setDefaultButton(static_cast<QPushButton*>(buttons.at(layout.defaultIndex)));
     box.setEscapeButton(buttons.constLast());
     auto* keys = new KeysEndInBox(&box);
+    ++boxesOnScreen;
     box.exec();
+    --boxesOnScreen;
     keys->boxClosed();
     return MsgBoxAnswerOf(style, int(buttons.indexOf(box.clickedButton())));
 }

@@ -27,6 +27,9 @@ enum MsgBoxAnswer : int {
 // Shows a modal box and returns the button pressed.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 
+// True while a box is on screen (a box a responder answers is never shown).
+bool MsgBoxOnScreen();
+
 // Tests answer every box through a responder; an empty function restores the real boxes.
 using MsgBoxResponder = std::function<int(const QString& text, int style, const QString& title)>;
 void SetMsgBoxResponder(MsgBoxResponder responder);

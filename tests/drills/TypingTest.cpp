@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "reading/Expressions_Related.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -77,6 +78,14 @@ protected:
                 k = j + 1;
         ASSERT_NE(k, 0) << target.toStdString();
         QTest::keyClick(&w, Qt::Key(Qt::Key_0 + k));
+    }
+
+    // Makes the window the active one once what the platform had queued is through.
+    static void activate(QWidget& window)
+    {
+        MsgBoxKeys::settle();
+        QApplication::setActiveWindow(&window);
+        ASSERT_EQ(QApplication::activeWindow(), &window);
     }
 
     // Lets the blink run out.
@@ -410,6 +419,56 @@ TEST_F(TypingTest, TheKeyThatAnswersABoxEndsThere)
             MsgBoxRecorder boxes(vbCancel);
             ASSERT_TRUE(Windows::Unload(&w));
         }
+        QFile::remove(path(QStringLiteral("Study.zem")));
+    }
+}
+
+TEST_F(TypingTest, ItsOwnBoxesAreNoLossOfFocusButAnotherWindowIs)
+{
+    const QString hint = QStringLiteral("Input the Pinyin of the Chinese Charater in the small box on the left.");
+    struct Case {
+        const char* name;
+        bool pass;
+        Qt::Key key;
+    } const cases[] = {
+        { "fail box", false, Qt::Key_Return },
+        { "pass box, Cancel", true, Qt::Key_Escape },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Typing& w = c.pass ? open(12, 12, 2, { { "很", "h.en3" } }) : open(12, 12, 2, { { "你好", "n.i3 h.ao3" } });
+        activate(w);
+        {
+            MsgBoxKeys keys(c.key);
+            if (c.pass) {
+                pickCharacter(w, true);
+                QTest::keyClick(&w, Qt::Key_X);
+            } else {
+                pickCharacter(w, false);
+                blinkOut(w);
+                pickCharacter(w, true);
+                blinkOut(w);
+            }
+            MsgBoxKeys::settle();
+            ASSERT_EQ(keys.boxes.size(), 1);
+        }
+        ASSERT_TRUE(Windows::IsLoaded<Typing>());
+        // The window manager gives the activation back to the window.
+        activate(w);
+        EXPECT_EQ(w.Label6.Caption(), hint);
+        EXPECT_TRUE(w.Label8.Visible());
+        EXPECT_FALSE(w.Timer1.Enabled());
+
+        // The learner going to another window is.
+        QWidget other;
+        other.show();
+        activate(other);
+        EXPECT_EQ(w.Label6.Caption(), QStringLiteral("This window has lost focus! Please click on it."));
+        activate(w);
+        EXPECT_EQ(w.Label6.Caption(), hint);
+
+        MsgBoxRecorder boxes(vbCancel);
+        ASSERT_TRUE(Windows::Unload(&w));
         QFile::remove(path(QStringLiteral("Study.zem")));
     }
 }
