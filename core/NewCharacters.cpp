@@ -30,17 +30,18 @@ QString NewCharactersOfLesson()
     if (words.isEmpty())
         return QString();
 
-    QString chars;
-    for (const QChar c : words) {
+    // A character written as a surrogate pair is one character.
+    QStringList chars;
+    for (const QString& c : Characters(words)) {
         if (!chars.contains(c))
             chars.append(c);
     }
     if (OpenLesson == 1)
-        return chars;
+        return chars.join(QString());
 
     const int scanned = earlierEntries();
     QString result;
-    for (const QChar c : chars) {
+    for (const QString& c : chars) {
         bool met = false;
         for (int k = 1; k <= scanned && !met; ++k)
             met = VocabWords(0, k).contains(c);

@@ -213,6 +213,23 @@ QString KeepHanzi(const QString& s)
     return filtered(s, [](QChar c) { return !isNonHanzi(c); });
 }
 
+QStringList Characters(const QString& s)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const bool pair = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate();
+        out.append(s.mid(i, pair ? 2 : 1));
+        if (pair)
+            ++i;
+    }
+    return out;
+}
+
+int CharacterLength(const QString& s)
+{
+    return int(Characters(s).size());
+}
+
 void SplitSyllables(const QString& s)
 {
     SyllableTokens.clear();

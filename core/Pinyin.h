@@ -1,10 +1,12 @@
 #pragma once
 
 // Pinyin and text routines shared by every window. A character is one UTF-16 code
-// unit and characters are compared code for code.
+// unit and characters are compared code for code, except in the routines that say they
+// keep a surrogate pair whole.
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 
@@ -72,6 +74,12 @@ bool HasNonHanzi(const QString& s);
 
 // Keeps the characters that HasNonHanzi does not object to.
 QString KeepHanzi(const QString& s);
+
+// The characters of s in order, a surrogate pair kept whole as one character.
+QStringList Characters(const QString& s);
+
+// How many characters s holds, a surrogate pair counting once.
+int CharacterLength(const QString& s);
 
 // Cuts tone-numbered pinyin after each digit into SyllableTokens.
 void SplitSyllables(const QString& s);

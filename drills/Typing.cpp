@@ -166,7 +166,7 @@ void Typing::Form_Load()
 
 void Typing::LoadCharacters()
 {
-    const QString chars = NewCharactersOfLesson();
+    const QStringList chars = Characters(NewCharactersOfLesson());
     CharCount = qint16(qMin(int(chars.size()), int(MaxCount)));
     NoCharacters = false;
     if (CharCount == 0) {
@@ -179,7 +179,7 @@ void Typing::LoadCharacters()
         Timer2.setEnabled(true);
         return;
     }
-    TypingCharacters = TypingCharactersOf(chars.left(CharCount));
+    TypingCharacters = TypingCharactersOf(chars.mid(0, CharCount).join(QString()));
 }
 
 QString Typing::scoreLine() const

@@ -33,14 +33,16 @@ PinyinCandidate candidate(const CharacterEntry& entry, const CharReading& readin
 QList<TypingCharacter> TypingCharactersOf(const QString& chars)
 {
     QList<TypingCharacter> list;
-    for (const QChar c : chars) {
-        TypingCharacter t { QString(c), QString() };
+    // A character written as a surrogate pair is one character with one syllable.
+    for (const QString& c : Characters(chars)) {
+        TypingCharacter t { c, QString() };
         for (int j = 1; j <= WordCount && j <= WordTable.entries(); ++j) {
             const QString chinese = StripPunct(WordTable(0, j));
-            const int p = int(chinese.indexOf(c)) + 1;
-            if (p < 1)
+            const qsizetype at = chinese.indexOf(c);
+            if (at < 0)
                 continue;
-            const QStringList cut = syllables(WordTable(2, j), int(chinese.size()));
+            const int p = CharacterLength(chinese.left(at)) + 1;
+            const QStringList cut = syllables(WordTable(2, j), CharacterLength(chinese));
             if (p <= cut.size())
                 t.Pinyin = TrimBlanks(cut.at(p - 1));
             break;

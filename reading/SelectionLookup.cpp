@@ -40,9 +40,10 @@ void SelectionLookup(Form& host, TextBox& box, float X, float Y, const LookupBox
     QString sel = TrimBlanks(box.SelText());
     if (sel.isEmpty())
         return;
-    const int n = int(sel.size());
+    // Lengths count characters: a surrogate pair is one.
+    const int n = CharacterLength(sel);
     if (n > config.LookupLimit)
-        sel.truncate(config.LookupLimit);
+        sel = Characters(sel).mid(0, config.LookupLimit).join(QString());
 
     if (n == 1) {
         if (config.SentenceShown && !autoLookupTicked()) {
@@ -62,7 +63,7 @@ void SelectionLookup(Form& host, TextBox& box, float X, float Y, const LookupBox
     if (autoLookupTicked() && !HasNonHanzi(sel))
         Windows::Load<Dictionary>().Common01(sel, 0);
 
-    if (box.SelText().size() > config.LookupLimit)
+    if (CharacterLength(box.SelText()) > config.LookupLimit)
         box.setSelStart(box.SelStart() + box.SelLength());
 }
 
@@ -73,7 +74,7 @@ void ChatSelectionLookup(TextBox& box)
         return;
     if (Platform().setClipboardText)
         Platform().setClipboardText(sel);
-    if (autoLookupTicked() && !HasNonHanzi(sel) && sel.size() < 7)
+    if (autoLookupTicked() && !HasNonHanzi(sel) && CharacterLength(sel) < 7)
         Windows::Load<Dictionary>().Common01(sel, 0);
 }
 
@@ -82,12 +83,12 @@ void LookUpDetailsSelection(Dictionary& dictionary, float X, float Y)
     TextBox& box = dictionary.Text1;
     const QString sel = TrimBlanks(box.SelText());
     if (!sel.isEmpty() && !sel.contains(QStringLiteral("\r\n"))) {
-        if (sel.size() == 1)
+        if (CharacterLength(sel) == 1)
             zoomPopup(sel, dictionary, box, X, Y);
         if (!HasNonHanzi(sel))
             dictionary.Combo1.setText(sel);
     }
-    if (box.SelText().size() > 2)
+    if (CharacterLength(box.SelText()) > 2)
         box.setSelStart(box.SelStart() + box.SelLength());
     dictionary.LocateStart = box.SelStart() + box.SelLength() + 1;
 }

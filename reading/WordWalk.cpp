@@ -8,6 +8,20 @@
 namespace
 {
 
+// The character at position (from 1), a surrogate pair whole; empty outside the text.
+QString characterAt(const QString& text, int position)
+{
+    const int i = position - 1;
+    const bool pair = i >= 0 && i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate();
+    return text.mid(i, pair ? 2 : 1);
+}
+
+// Whether w begins with the character c (an empty c begins only an empty w).
+bool beginsWith(const QString& w, const QString& c)
+{
+    return w.left(qMax(1, int(c.size()))) == c;
+}
+
 struct Candidate {
     QString word;
     int index;
@@ -22,12 +36,12 @@ void collect(QList<Candidate>& candidates, const QString& chinese, int index, co
         if (w.contains(QLatin1Char(' '))) {
             // Each part on its own; never the parts joined.
             for (const QString& part : w.split(QLatin1Char(' ')))
-                if (part.left(1) == c)
+                if (beginsWith(part, c))
                     candidates.append({ part, index });
             return;
         }
     }
-    if (w.left(1) == c)
+    if (beginsWith(w, c))
         candidates.append({ w, index });
 }
 
@@ -41,7 +55,7 @@ int bestMatch(const QList<Candidate>& candidates, const QString& text, int textL
         if (len == 0 || scanPos + len - 1 > textLength)
             continue;
         if (vocabulary) {
-            const QString next = text.mid(scanPos - 1 + len, 1);
+            const QString next = characterAt(text, scanPos + len);
             // 我看 only before a mark or a letter; 小山 never before 羊.
             if (w == QStringLiteral("我看") && (next.isEmpty() || !HasNonHanzi(next)))
                 continue;
@@ -64,9 +78,9 @@ WalkStep NextWalkWord(const QString& text, int textLength, int scanPos)
     const int words = qMin(int(WordCount), WordTable.entries());
     const int vocabulary = qMin(int(LessonVocabCount), VocabWords.entries());
     while (scanPos <= last) {
-        const QString c = text.mid(scanPos - 1, 1);
+        const QString c = characterAt(text, scanPos);
         if (HasNonHanzi(c)) {
-            ++scanPos;
+            scanPos += qMax(1, int(c.size()));
             continue;
         }
         QList<Candidate> candidates;
@@ -87,7 +101,7 @@ WalkStep NextWalkWord(const QString& text, int textLength, int scanPos)
         for (int i = 1; i <= vocabulary; ++i)
             if (VocabWords(0, i).contains(c))
                 return { false, c, i, false, false, scanPos };
-        ++scanPos;
+        scanPos += qMax(1, int(c.size()));
     }
     WalkStep end;
     end.End = true;
@@ -97,8 +111,11 @@ WalkStep NextWalkWord(const QString& text, int textLength, int scanPos)
 
 QString WordSyllables(const QString& word, const QString& entryChinese, const QString& entryPinyin)
 {
-    const int n = int(word.size());
-    const int pos = int(StripPunct(entryChinese).indexOf(word)) + 1;
+    // Syllables count characters: a surrogate pair has one.
+    const int n = CharacterLength(word);
+    const QString stripped = StripPunct(entryChinese);
+    const qsizetype at = stripped.indexOf(word);
+    const int pos = at < 0 ? 0 : CharacterLength(stripped.left(at)) + 1;
     QString sound;
     QString syllable;
     int s = 0;

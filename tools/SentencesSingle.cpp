@@ -335,7 +335,7 @@ int SentencesSingle::SelectedCharIndex(int position) const
     const int k = ListView1.ItemText(row, 0).toInt(&ok);
     if (!ok || k < 1 || k > recordCount())
         return 0;
-    return int(StripPunct(SpokenSentences(k).Chinese.left(qMax(0, position))).size());
+    return CharacterLength(StripPunct(SpokenSentences(k).Chinese.left(qMax(0, position))));
 }
 
 void SentencesSingle::Text1_MouseUp(int Button, int Shift, float X, float Y)

@@ -67,6 +67,9 @@ TEST_F(NewCharactersTest, Cases)
             { { u"车"_s, 1 }, { u"课"_s, 10 }, { u"站"_s, 1, 2 } }, u"站"_s },
         { "exact comparison, no width folding", 2, { u"Ａa"_s }, { { u"A"_s, 1 } }, u"Ａa"_s },
         { "a surrogate pair is two characters", 2, { u"𠀀"_s }, {}, u"𠀀"_s },
+        // 𠀀 and 𠀁 share the first half of their pairs.
+        { "pairs sharing a half are two characters", 1, { u"𠀀𠀁𠀀"_s }, {}, u"𠀀𠀁"_s },
+        { "a pair met before goes whole", 2, { u"𠀀𠀁"_s }, { { u"𠀀"_s, 1 } }, u"𠀁"_s },
     };
     for (const Case& c : cases) {
         setUpTables(c);

@@ -194,6 +194,33 @@ TEST_F(TypingTest, TypedLettersListTheCandidatesAndARightPickMovesOnWithAnyKey)
     ASSERT_TRUE(Windows::Unload(&w));
 }
 
+TEST_F(TypingTest, ACharacterWrittenAsASurrogatePairIsOneCharacterToTypeAndPick)
+{
+    addCharacter("𠮷", "ji", "2");
+    addCharacter("野", "ye", "3");
+    Typing& w = open(1, 1, 6, { { "𠮷野", "j.i2 y.e3" } });
+    EXPECT_EQ(w.CharCount, 2);
+    EXPECT_EQ(w.Label17.Caption(), QStringLiteral("1 / 2"));
+    // The syllable after the pair's is the second character's.
+    ASSERT_EQ(w.Label1.Caption(), QStringLiteral("野"));
+    EXPECT_EQ(w.Label3.Caption(), QStringLiteral("yě"));
+    pickCharacter(w, true);
+    EXPECT_EQ(w.Label6.Caption(), QStringLiteral("Correct! Press any key to go to next word."));
+    blinkOut(w);
+
+    ASSERT_EQ(w.Label1.Caption(), QStringLiteral("𠮷"));
+    EXPECT_EQ(w.Label3.Caption(), QStringLiteral("jí"));
+    fire(w.Timer5);
+    EXPECT_EQ(backdrop().MMControl1.FileName(), AppFolder + QStringLiteral("Phonetic Symbols/J/ji2.wav"));
+    type(w, "ji");
+    EXPECT_EQ(w.Label5.Caption(), QStringLiteral(" 1 𠮷 "));
+    QTest::keyClick(&w, Qt::Key_1);
+    EXPECT_EQ(w.Label4.Caption(), QStringLiteral("𠮷"));
+    EXPECT_EQ(w.Label6.Caption(), QStringLiteral("Correct! Press any key to go to next word."));
+    EXPECT_EQ(w.Label10.Caption(), QStringLiteral("Correct: 2 , Wrong: 0 , Correctness Rate: 100 %"));
+    ASSERT_TRUE(Windows::Unload(&w));
+}
+
 TEST_F(TypingTest, TheInputTakesFiveLettersAndOnlyTheKeysItKnows)
 {
     Typing& w = open(1, 1, 6, { { "你好", "n.i3 h.ao3" } });

@@ -145,6 +145,66 @@ TEST_F(SelectionLookupTest, OddSelectionsEndQuietly)
     EXPECT_EQ(host->Text1.SelLength(), 0);
 }
 
+TEST_F(SelectionLookupTest, ACharacterWrittenAsASurrogatePairCountsOnce)
+{
+    AddVocabulary(QStringLiteral("𠮷"), QStringLiteral("lucky"), QStringLiteral("j.i2"));
+    AddVocabulary(QStringLiteral("𠮷𠮷𠮷𠮷𠮷"), QStringLiteral("x"), QStringLiteral("j.i2 j.i2 j.i2 j.i2 j.i2"));
+    AddCharacter(QStringLiteral("𠮷"), { QStringLiteral("j.i2") });
+    host->show();
+    const struct {
+        const char* text;
+        int start;
+        int count;
+        bool zoom;
+        QString searched;
+        int selLength; // after the look-up
+    } cases[] = {
+        { "我𠮷们", 1, 2, true, QStringLiteral("𠮷"), 2 },
+        // Five pairs are five characters: searched whole, not collapsed.
+        { "𠮷𠮷𠮷𠮷𠮷", 0, 10, false, QStringLiteral("𠮷𠮷𠮷𠮷𠮷"), 10 },
+        // Six: the first five whole pairs are searched, then the selection collapses.
+        { "𠮷𠮷𠮷𠮷𠮷𠮷", 0, 12, false, QStringLiteral("𠮷𠮷𠮷𠮷𠮷"), 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        zoom->Hide();
+        dictionary->LastWord.clear();
+        host->Text1.setText(QString::fromUtf8(c.text));
+        host->Text1.setSelStart(c.start);
+        host->Text1.setSelLength(c.count);
+        QTest::mouseRelease(host->Text1.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(zoom->Visible(), c.zoom);
+        if (c.zoom) {
+            EXPECT_EQ(zoom->Label1.Caption(), QStringLiteral("𠮷"));
+        }
+        EXPECT_EQ(dictionary->LastWord, c.searched);
+        EXPECT_EQ(host->Text1.SelLength(), c.selLength);
+    }
+
+    // The details box and the chat count the same way.
+    TextBox& details = dictionary->Text1;
+    dictionary->show();
+    details.setText(QStringLiteral("𠮷𠮷"));
+    details.setSelStart(0);
+    details.setSelLength(4);
+    QTest::mouseRelease(details.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(dictionary->Combo1.Text(), QStringLiteral("𠮷𠮷"));
+    EXPECT_EQ(details.SelLength(), 4); // two characters: not collapsed
+    zoom->Hide();
+    details.setSelStart(0);
+    details.setSelLength(2);
+    QTest::mouseRelease(details.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(zoom->Visible());
+
+    TextBox chat;
+    chat.setText(QStringLiteral("𠮷𠮷𠮷𠮷𠮷"));
+    chat.setSelStart(0);
+    chat.setSelLength(10);
+    dictionary->LastWord.clear();
+    ChatSelectionLookup(chat);
+    EXPECT_EQ(dictionary->LastWord, QStringLiteral("𠮷𠮷𠮷𠮷𠮷"));
+}
+
 TEST_F(SelectionLookupTest, TheDetailsBoxPutsAWordInTheSearchBoxAndMovesLocateBehindTheCaret)
 {
     dictionary->Common01(QStringLiteral("我们"), 0);

@@ -79,6 +79,9 @@ TEST_F(WordWalkTest, EachPlaceGivesTheLongestKnownWord)
         { { "我" }, { "我" }, "Hello, 1 2 3.", {} },
         // Marks and letters are passed over; a character nobody holds is passed over in silence.
         { { "好" }, {}, "A好。好!鱼", { "好@2:S1+", "好@4:S1+" } },
+        // A character written as a surrogate pair is walked whole.
+        { {}, { "野𠮷" }, "𠮷", { "𠮷@1:V1" } },
+        { { "𠀁" }, { "书𠀀" }, "𠀀𠀁a", { "𠀀@1:V1", "𠀁@3:S1+" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -140,6 +143,9 @@ TEST_F(WordWalkTest, AWordIsSpokenWithTheSyllablesOfItsPlaceInItsEntry)
         { "好吗", "好吗", "h.ao3", "hao3" },
         { "书", "我看", "w.o3 k.an4", "" },
         { "吗", "吗", "", "" },
+        // A surrogate pair is one character with one syllable.
+        { "𠮷", "𠮷野", "j.i2 y.e3", "ji2" },
+        { "野", "𠮷野", "j.i2 y.e3", " ye3" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);

@@ -274,6 +274,34 @@ TEST_F(SentencesSingleTest, ASelectedCharacterShowsItsReadingInTheSentence)
     EXPECT_FALSE(zoom.Visible());
 }
 
+TEST_F(SentencesSingleTest, ACharacterWrittenAsASurrogatePairHasOneSyllable)
+{
+    writeDataFile(QStringLiteral("Spoken/Script_4.zem"),
+        { QStringLiteral("j.i2 y.e3 h.ao3"), QStringLiteral("𠮷野好。"), QStringLiteral("Lucky fields, good.") },
+        QStringLiteral("SP"));
+    open();
+    Zoom& zoom = Windows::Load<Zoom>();
+    tool().Combo2.setListIndex(4);
+    clickRow(0);
+    ASSERT_TRUE(tool().Text1.Text().startsWith(QStringLiteral("𠮷野好。")));
+    const struct {
+        int start;
+        int length;
+        const char* character;
+        const char* reading;
+    } rows[] = { { 0, 2, "𠮷", "jí" }, { 2, 1, "野", "yě" }, { 3, 1, "好", "hǎo" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.character);
+        zoom.Hide();
+        tool().Text1.setSelStart(row.start);
+        tool().Text1.setSelLength(row.length);
+        QTest::mouseRelease(tool().Text1.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_TRUE(zoom.Visible());
+        EXPECT_EQ(zoom.Label1.Caption(), QString::fromUtf8(row.character));
+        EXPECT_EQ(zoom.Label2(1).Caption(), QString::fromUtf8(row.reading));
+    }
+}
+
 TEST_F(SentencesSingleTest, EnterSearchesEscSelectsTheKeywordsAndAskUsWritesToTheMakers)
 {
     QList<QUrl> opened;
