@@ -91,6 +91,20 @@ QByteArray ToGbk(const QString& text)
     });
 }
 
+QStringList NotInGbk(const QString& text)
+{
+    QStringList missing;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString c = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        if (c != QLatin1String("?") && ToGbk(c) == "?" && !missing.contains(c))
+            missing.append(c);
+    }
+    return missing;
+}
+
 QString FromGbk(const QByteArray& bytes)
 {
     Conversion conversion("UTF-16LE", "GBK");

@@ -250,6 +250,15 @@ void Chat::Command1_Click()
         Combo1.SetFocus();
         return;
     }
+    // The tutor's side reads GBK: a character it lacks would arrive as "?".
+    const QStringList missing = NotInGbk(text);
+    if (!missing.isEmpty()) {
+        MsgBox(QStringLiteral("The message holds characters that the tutor's side cannot receive: ")
+                + missing.join(QLatin1Char(' ')) + QStringLiteral(". Nothing was sent."),
+            vbExclamation, QStringLiteral("Warning"));
+        Combo1.SetFocus();
+        return;
+    }
     if (!m_tutorValid || !Winsock1->SendTo(ToGbk(QStringLiteral("$") + text), m_tutor, quint16(m_port))) {
         Label3.setCaption(QStringLiteral("The IP or port is not correct."));
         return;

@@ -55,6 +55,26 @@ TEST(Gbk, EncodesWhatGbkHasAndMarksTheRest)
     }
 }
 
+TEST(Gbk, NamesEachCharacterItLacksOnce)
+{
+    const struct {
+        const char* name;
+        QString text;
+        QStringList missing;
+    } rows[] = {
+        { "all in GBK", QStringLiteral("你好? é ü hi"), {} },
+        { "a letter and an emoji", QStringLiteral("mañana 🎉!"), { QStringLiteral("ñ"), QStringLiteral("🎉") } },
+        { "each once, in order", QStringLiteral("🎉ñ🎉ñ₩"),
+            { QStringLiteral("🎉"), QStringLiteral("ñ"), QStringLiteral("₩") } },
+        { "lone surrogate", QString(QStringLiteral("a")) + QChar(0xD800), { QString(QChar(0xD800)) } },
+        { "empty", QString(), {} },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(NotInGbk(row.text), row.missing);
+    }
+}
+
 TEST(Gbk, ALongTextGoesBothWays)
 {
     QString text;

@@ -13,9 +13,11 @@
 #include "tools/ChatHistory.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 namespace
 {
@@ -81,6 +83,14 @@ protected:
         for (const auto& s : socket().sent)
             out.append(FromGbk(s.data));
         return out;
+    }
+
+    // Text typed through the input method, as Chinese is.
+    static void commit(QWidget* input, const QString& text)
+    {
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(input, &typed);
     }
 
     QStringList spokenFiles() const
@@ -151,6 +161,40 @@ TEST_F(ChatTest, ASendingWaitsForItsAcknowledgementAndSendIsBackAfterTwoSeconds)
     EXPECT_EQ(socket().sent.size(), 1);
     EXPECT_EQ(chat().Combo1.Text(), QString());
     EXPECT_TRUE(chat().Command1.isEnabled());
+}
+
+TEST_F(ChatTest, AMessageWithCharactersGbkLacksIsNamedAndNotSent)
+{
+    open();
+    chat().Show();
+    chat().Combo1.setFocus();
+    // Letters by key, the rest through the input method.
+    QLineEdit* input = chat().Combo1.lineEdit();
+    QTest::keyClicks(input, QStringLiteral("ma"));
+    commit(input, QStringLiteral("ñ"));
+    QTest::keyClicks(input, QStringLiteral("ana "));
+    commit(input, QStringLiteral("🎉 你好"));
+    {
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(&chat().Command1, Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text,
+            QStringLiteral(
+                "The message holds characters that the tutor's side cannot receive: ñ 🎉. Nothing was sent."));
+        EXPECT_EQ(boxes.boxes[0].style, vbExclamation);
+        EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Warning"));
+    }
+    EXPECT_TRUE(socket().sent.isEmpty());
+    EXPECT_TRUE(chat().Command1.isEnabled());
+    EXPECT_TRUE(chat().PendingMessage.isEmpty());
+    EXPECT_EQ(chat().Combo1.Text(), QStringLiteral("mañana 🎉 你好"));
+
+    // Without them the message goes out.
+    input->selectAll();
+    QTest::keyClicks(input, QStringLiteral("manana "));
+    commit(input, QStringLiteral("你好"));
+    QTest::mouseClick(&chat().Command1, Qt::LeftButton);
+    EXPECT_EQ(sentTexts(), QStringList { QStringLiteral("$manana 你好") });
 }
 
 TEST_F(ChatTest, EnterPressedAnywhereInTheWindowSends)
