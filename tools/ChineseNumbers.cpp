@@ -212,13 +212,15 @@ private:
     qint64 GroupRest = 0;
 };
 
-// Plain decimal notation with at most 15 significant digits and no trailing zeros.
+// Plain decimal notation with at most 15 significant digits and no trailing zeros. A value
+// below 0.0001, whose usual text would need an exponent, keeps the digits down to the
+// 18th decimal, so that its code stays short.
 QString plainText(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
     const int exponent = int(std::floor(std::log10(value)));
-    const int decimals = qBound(0, 14 - exponent, 15);
+    const int decimals = qBound(0, 14 - exponent, 18);
     QString text = QString::number(value, 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))

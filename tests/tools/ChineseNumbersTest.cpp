@@ -89,6 +89,9 @@ TEST(ChineseNumbers, EveryKindOfNumberGivesItsCodesAndCharacters)
         { Cardinal, "1.5e3", "1qvb", u"一千五百" },
         { Cardinal, "-0", "0", u"零" },
         { Cardinal, "0.0000001", "0d0000001", u"零点零零零零零零一" },
+        // Fifteen significant digits below 0.1 as well, down to 0.0001.
+        { Cardinal, "0.0123456789012345", "0d0123456789012345", u"零点零一二三四五六七八九零一二三四五" },
+        { Cardinal, "-0.000123456789012345", "f0d000123456789012345", u"负零点零零零一二三四五六七八九零一二三四五" },
         { Cardinal, "1000000000001", "1z01", u"一兆零一" },
         { Ordinal, "12", "ts2", u"第十二" },
         { Percentage, "5", "p5", u"百分之五" },

@@ -139,6 +139,16 @@ TEST_F(FigureTest, FifteenCodesStandInOneCentredRow)
     }
 }
 
+TEST_F(FigureTest, ASmallDecimalTypedKeepsItsFifteenDigits)
+{
+    Figure& f = open();
+    f.Combo2.setFocus();
+    QTest::keyClicks(&f.Combo2, QStringLiteral("0.0123456789012345"));
+    QTest::mouseClick(&f.Command2(0), Qt::LeftButton);
+    EXPECT_EQ(f.ShownCode, QStringLiteral("0d0123456789012345"));
+    EXPECT_EQ(cellTexts(), QStringLiteral("零点零一二三四五六七八九零一二三四五"));
+}
+
 TEST_F(FigureTest, TheSameNumberAgainKeepsItsCellsAndItsOneListEntry)
 {
     Figure& f = open();
