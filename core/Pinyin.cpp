@@ -213,6 +213,11 @@ QString KeepHanzi(const QString& s)
     return filtered(s, [](QChar c) { return !isNonHanzi(c); });
 }
 
+bool HoldsText(const QString& text, const QString& part)
+{
+    return text.contains(part, Qt::CaseInsensitive);
+}
+
 QStringList Characters(const QString& s)
 {
     QStringList out;

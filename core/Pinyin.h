@@ -75,6 +75,9 @@ bool HasNonHanzi(const QString& s);
 // Keeps the characters that HasNonHanzi does not object to.
 QString KeepHanzi(const QString& s);
 
+// The keyword searches' text comparison: text holds part, letters compared without regard to case.
+bool HoldsText(const QString& text, const QString& part);
+
 // The characters of s in order, a surrogate pair kept whole as one character.
 QStringList Characters(const QString& s);
 

@@ -279,10 +279,9 @@ void SentencesSingle::Command3_Click()
             bool match = true;
             for (const QString& w : words) {
                 if (english)
-                    match = s.English.contains(QLatin1Char(' ') + w, Qt::CaseInsensitive)
-                        || s.English.contains(w + QLatin1Char(' '), Qt::CaseInsensitive);
+                    match = HoldsText(s.English, QLatin1Char(' ') + w) || HoldsText(s.English, w + QLatin1Char(' '));
                 else
-                    match = s.Chinese.contains(w);
+                    match = HoldsText(s.Chinese, w);
                 if (!match)
                     break;
             }

@@ -694,9 +694,8 @@ void Spoken::Command3_Click()
             const QString C = DialogTable(d).Texts(1, 0);
             bool matches = true;
             for (const QString& keyword : keywords) {
-                matches = english ? E.contains(QLatin1Char(' ') + keyword, Qt::CaseInsensitive)
-                        || E.contains(keyword + QLatin1Char(' '), Qt::CaseInsensitive)
-                                  : C.contains(keyword, Qt::CaseInsensitive);
+                matches = english ? HoldsText(E, QLatin1Char(' ') + keyword) || HoldsText(E, keyword + QLatin1Char(' '))
+                                  : HoldsText(C, keyword);
                 if (!matches)
                     break;
             }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -178,6 +179,37 @@ TEST_F(SentencesSingleTest, ASearchListsTheSentencesHoldingEveryKeyword)
         EXPECT_EQ(tool().Combo2.ListIndex(), 0);
         EXPECT_EQ(dictionary().Combo1.Text() != QLatin1String("untouched"), row.lookedUp);
         EXPECT_FALSE(tool().FenPeiTiao1.Visible());
+    }
+}
+
+TEST_F(SentencesSingleTest, AChineseSearchComparesLettersWithoutCase)
+{
+    writeDataFile(QStringLiteral("Spoken/Script1.zem"),
+        { QStringLiteral("q.u4 ch.ang4 k.a3 l.a1 OK b.a0"), QStringLiteral("去唱卡拉OK吧。"),
+            QStringLiteral("Let's go to karaoke."), QStringLiteral("w.o3 ch.i1"), QStringLiteral("我吃。"),
+            QStringLiteral("I eat.") },
+        QStringLiteral("SP"));
+    open();
+    // The Chinese through the input method, the letters by key.
+    const struct {
+        const char* chinese;
+        const char* letters;
+        const char* more;
+    } typings[] = { { "卡拉", "ok", "" }, { "卡拉", "Ok ", "唱" } };
+    for (const auto& t : typings) {
+        SCOPED_TRACE(t.letters);
+        QLineEdit* input = tool().Combo1.lineEdit();
+        tool().Combo1.setFocus();
+        input->selectAll();
+        QInputMethodEvent chinese;
+        chinese.setCommitString(QString::fromUtf8(t.chinese));
+        QApplication::sendEvent(input, &chinese);
+        QTest::keyClicks(input, QString::fromLatin1(t.letters));
+        QInputMethodEvent more;
+        more.setCommitString(QString::fromUtf8(t.more));
+        QApplication::sendEvent(input, &more);
+        QTest::mouseClick(&tool().Command3, Qt::LeftButton);
+        EXPECT_EQ(listed(), QStringList { QStringLiteral("1|去唱卡拉OK吧。") });
     }
 }
 
