@@ -60,7 +60,8 @@ bool FontCovers(const QRawFont& font, const QString& text)
 {
     if (!font.isValid())
         return false;
-    for (const QChar c : text) {
+    // By code point: a character outside the basic plane is one surrogate pair.
+    for (const char32_t c : text.toUcs4()) {
         if (!font.supportsCharacter(c))
             return false;
     }

@@ -76,27 +76,33 @@ std::function<double()> SeededDraws(unsigned seed)
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
-bool IsChinese(QChar c)
+bool IsChinese(char32_t u)
 {
-    const char16_t u = c.unicode();
     return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
-// The Chinese characters of text that the font, with its fallbacks, draws without a glyph.
+// The pictographs and emoticons (🎉, 😀) a learner may type in a message.
+bool IsEmoji(char32_t u)
+{
+    return (u >= 0x1F300 && u <= 0x1FAFF) || (u >= 0x2600 && u <= 0x27BF);
+}
+
+// The Chinese characters and emoji of text that the font, with its fallbacks, draws without a glyph.
 QString MissingGlyphs(const QFont& font, const QString& text)
 {
     QString missing;
-    for (const QChar c : text) {
-        if (!IsChinese(c) || missing.contains(c))
+    for (const char32_t u : text.toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if (!(IsChinese(u) || IsEmoji(u)) || missing.contains(c))
             continue;
-        QTextLayout layout(QString(c), font);
+        QTextLayout layout(c, font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
         const QList<QGlyphRun> runs = layout.glyphRuns();
         bool drawn = !runs.isEmpty();
         for (const QGlyphRun& run : runs)
-            drawn = drawn && FontCovers(run.rawFont(), QString(c));
+            drawn = drawn && FontCovers(run.rawFont(), c);
         if (!drawn)
             missing += c;
     }
@@ -691,6 +697,8 @@ TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
         settings.append(char((field >> 8) & 0xFF));
     }
     writeFile(QStringLiteral("Setting.zem"), settings);
+    // A history whose messages hold emoji, which the chat rows must draw.
+    writeFile(QStringLiteral("Chat.txt"), QStringLiteral("1太好了🎉\r\n0谢谢老师😀\r\n").toUtf8());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     Begin& menu = *Windows::Loaded<Begin>();
     QTest::mouseClick(&menu.Image3(2), Qt::LeftButton);
@@ -787,9 +795,10 @@ TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
                 EXPECT_EQ(FromGbk(socket->sent.at(0).data), QStringLiteral("$老师好"));
                 EXPECT_EQ(socket->sent.at(0).address, Tutor);
                 EXPECT_EQ(socket->sent.at(0).port, TutorPort);
-                // The tutor's acknowledgement shows it in the last row.
+                // The tutor's acknowledgement shows it in the last row, below the history.
                 socket->Receive(ToGbk(QStringLiteral("#老师好")), Tutor, TutorPort);
                 EXPECT_EQ(chat.Text1(11).Text(), QStringLiteral("老师好"));
+                EXPECT_EQ(chat.Text1(9).Text(), QStringLiteral("太好了🎉"));
                 EXPECT_TRUE(chat.Label3.Caption().isEmpty());
             },
             [] { QTest::mouseClick(&Windows::Loaded<Chat>()->Command3, Qt::LeftButton); } },
