@@ -76,9 +76,11 @@ TEST_F(SelectionLookupTest, EachSelectionIsLookedUpByItsRule)
         int start;
         int count;
         bool zoom;
-        QString searched; // the dictionary's word afterwards ("" none)
+        QString searched; // the dictionary's word afterwards ("" a search that found nothing)
         int selLength; // after the look-up
     };
+    // Each case starts after a search for 好, which stays the word when nothing is searched.
+    const QString earlier = QStringLiteral("好");
     const Case cases[] = {
         { "我们是学生", 0, 2, false, QStringLiteral("我们"), 2 },
         { "我们是学生", 3, 2, false, QStringLiteral("学生"), 2 },
@@ -86,16 +88,19 @@ TEST_F(SelectionLookupTest, EachSelectionIsLookedUpByItsRule)
             3 }, // blanks are trimmed; the untrimmed length decides the collapse
         { "我们是学生我们是学生", 0, 7, false, QString(), 0 }, // first five searched (none found), then collapsed
         { "我们是学生", 0, 5, false, QString(), 5 },
-        { "abc", 0, 1, false, QString(), 1 },
-        { "7", 0, 1, false, QString(), 1 },
-        { "，", 0, 1, false, QString(), 1 },
-        { "我a", 0, 2, false, QString(), 2 },
-        { "我\r\n们", 0, 4, false, QString(), 4 }, // a line break is kept and is no Chinese
-        { "     ", 0, 5, false, QString(), 5 },
+        { "abc", 0, 1, false, earlier, 1 },
+        { "7", 0, 1, false, earlier, 1 },
+        { "，", 0, 1, false, earlier, 1 },
+        { "我a", 0, 2, false, earlier, 2 },
+        { "a我", 0, 2, false, earlier, 2 },
+        { "我\r\n们", 0, 4, false, earlier, 4 }, // a line break is kept and is no Chinese
+        { "     ", 0, 5, false, earlier, 5 },
     };
     for (const Case& c : cases) {
         ProgramFixture::TearDown();
         SetUp();
+        dictionary->Common01(earlier, 0);
+        ASSERT_EQ(dictionary->LastWord, earlier);
         release(QString::fromUtf8(c.text), c.start, c.count);
         EXPECT_EQ(zoom->Visible(), c.zoom) << c.text;
         EXPECT_EQ(dictionary->LastWord, c.searched) << c.text;

@@ -65,6 +65,8 @@ TEST(ChineseNumbers, EveryKindOfNumberGivesItsCodesAndCharacters)
         { Cardinal, "101000", "sw01q", u"十万零一千" },
         { Cardinal, "110015", "s1w01s5", u"十一万零一十五" },
         { Cardinal, "1020000", "1b0nw", u"一百零两万" },
+        { Cardinal, "120000", "s2w", u"十二万" },
+        { Cardinal, "1200000000", "s2y", u"十二亿" },
         { Cardinal, "12345678", "1qlb3s4w5q6b7s8", u"一千两百三十四万五千六百七十八" },
         { Cardinal, "105000000", "1y0vbw", u"一亿零五百万" },
         { Cardinal, "200000000", "ny", u"两亿" },

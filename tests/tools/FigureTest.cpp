@@ -139,6 +139,18 @@ TEST_F(FigureTest, FifteenCodesStandInOneCentredRow)
     }
 }
 
+TEST_F(FigureTest, SixteenCodesTakeTwoRows)
+{
+    Figure& f = open();
+    speakCardinal(QStringLiteral("-12345678"));
+    ASSERT_EQ(f.CellCount, 16);
+    EXPECT_EQ(f.Label5(1).Left(), f.Shape1.Left() + (f.Shape1.Width() - 465 * 8) / 2);
+    EXPECT_EQ(f.Label5(8).Top(), 4395);
+    EXPECT_EQ(f.Label5(9).Left(), f.Label5(1).Left());
+    EXPECT_EQ(f.Label5(9).Top(), 4395 + 506);
+    EXPECT_EQ(f.Label5(16).Top(), 4395 + 506);
+}
+
 TEST_F(FigureTest, ASmallDecimalTypedKeepsItsFifteenDigits)
 {
     Figure& f = open();

@@ -513,6 +513,26 @@ TEST_F(SpokenTest, SecondPersonTheNextQuestionSharesMostCharactersWithTheReply)
     EXPECT_EQ(s.Text1(0).Text(), row(dialogs[2].question));
 }
 
+TEST_F(SpokenTest, SecondPersonTheReplysLastCharacterIsNotScoredEvenWithoutAMark)
+{
+    QList<Dialog> dialogs {
+        { QStringLiteral("开始=Start"), { QStringLiteral("你好吗=How are you") } },
+        { QStringLiteral("你们？=A"), { QStringLiteral("好=Fine.") } },
+        { QStringLiteral("吗？=B"), { QStringLiteral("好=Fine.") } },
+        { QStringLiteral("你吗？=C"), { QStringLiteral("好=Fine.") } },
+    };
+    Spoken& s = open(dialogs);
+    draws = { 0.0 };
+    s.Option2.click();
+    finish();
+    s.Command1(1).click();
+    finish();
+    // 你 scores 1 in 你们？ and in 你吗？; the last character 吗 would have made 你吗？ the only best.
+    draws = { 0.0 };
+    ASSERT_TRUE(FireTimer(s.Timer2));
+    EXPECT_EQ(s.Text1(0).Text(), row(dialogs[1].question));
+}
+
 TEST_F(SpokenTest, SecondPersonTiesAreDrawnAmongTheBest)
 {
     QList<Dialog> dialogs {
