@@ -1,6 +1,7 @@
 // Datagrams go whole between two sockets bound to their own loopback addresses on one port
 // number, each arrival naming its sender; the fake records sends and delivers on demand.
 #include "platform/DatagramSocket.h"
+#include "support/EventLoop.h"
 #include "support/QtPrinters.h"
 
 #include <QSignalSpy>
@@ -33,13 +34,13 @@ TEST(UdpDatagramSocket, LearnerAndTutorOnTwoLoopbackAddressesShareAPortNumber)
 
     const QByteArray message = QByteArrayLiteral("$ni hao \xc4\xe3\xba\xc3");
     ASSERT_TRUE(learner.SendTo(message, QHostAddress(QStringLiteral("127.0.0.2")), port));
-    QTRY_COMPARE_WITH_TIMEOUT(atTutor.size(), 1, 5000);
+    ASSERT_EVENTUALLY_EQ(atTutor.size(), 1, 5000);
     EXPECT_EQ(atTutor[0].data, message);
     EXPECT_EQ(atTutor[0].sender, QHostAddress(QStringLiteral("127.0.0.1")));
     EXPECT_EQ(atTutor[0].port, port);
 
     ASSERT_TRUE(tutor.SendTo(QByteArrayLiteral("#ni"), atTutor[0].sender, atTutor[0].port));
-    QTRY_COMPARE_WITH_TIMEOUT(atLearner.size(), 1, 5000);
+    ASSERT_EVENTUALLY_EQ(atLearner.size(), 1, 5000);
     EXPECT_EQ(atLearner[0].data, QByteArrayLiteral("#ni"));
     EXPECT_TRUE(SameIPv4Address(atLearner[0].sender, QHostAddress(QStringLiteral("127.0.0.2"))));
 

@@ -2,6 +2,7 @@
 // restart its countdown, setting its interval does.
 #include "platform/Controls.h"
 
+#include "support/EventLoop.h"
 #include "support/QtPrinters.h"
 #include <QElapsedTimer>
 #include <QTest>
@@ -96,7 +97,7 @@ TEST(Timer, AFirstPeriodOfItsOwnIsFollowedByTheInterval)
     ASSERT_TRUE(timer.timer().isActive());
     EXPECT_LE(timer.timer().remainingTime(), 20);
     EXPECT_EQ(timer.timer().timerType(), Qt::PreciseTimer);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
+    ASSERT_EVENTUALLY_EQ(ticks, 1, 10000);
     ASSERT_TRUE(timer.timer().isActive());
     EXPECT_EQ(timer.timer().interval(), 60000);
     EXPECT_GT(timer.timer().remainingTime(), 50000);

@@ -3,6 +3,7 @@
 // step by step in one go, it is not repainted at every step).
 #include "platform/Controls.h"
 
+#include "support/EventLoop.h"
 #include "support/QtPrinters.h"
 #include <QTest>
 
@@ -116,7 +117,7 @@ TEST_F(ShownProgressBar, AStepLeftUnpaintedIsPaintedByTheEventLoop)
     PaintCounter counter(bar);
     bar.setValue(100);
     bar.setValue(200);
-    QTRY_COMPARE_WITH_TIMEOUT(counter.lastPainted, 200, 5000);
+    ASSERT_EVENTUALLY_EQ(counter.lastPainted, 200, 5000);
 }
 
 TEST(OptionButton, SelectingFromCodeRunsClickAndClearsTheOthers)

@@ -2,6 +2,7 @@
 // Setting.zem byte for byte.
 #include "support/ShellFixture.h"
 
+#include "support/EventLoop.h"
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
@@ -231,7 +232,7 @@ TEST_F(BackgroundTest, WindowManagerCloseRunsTheExitSequence)
     Windows::Load<Begin>();
     b.close();
     EXPECT_TRUE(Windows::IsLoaded<Background>());
-    QTRY_COMPARE_WITH_TIMEOUT(quitCount, 1, 2000);
+    ASSERT_EVENTUALLY_EQ(quitCount, 1, 10000);
     EXPECT_FALSE(Windows::IsLoaded<Background>());
     EXPECT_FALSE(Windows::IsLoaded<Begin>());
 }

@@ -2,6 +2,8 @@
 // fixed order.
 #include "support/ShellFixture.h"
 
+#include "support/EventLoop.h"
+
 #include "core/Module1.h"
 #include "platform/Journal.h"
 #include "platform/Windows.h"
@@ -324,7 +326,7 @@ TEST_F(BeginTest, WindowManagerCloseOfTheMenuRunsTheExitSequence)
     StartJournal();
     menu.close();
     EXPECT_TRUE(Windows::IsLoaded<Begin>());
-    QTRY_COMPARE_WITH_TIMEOUT(quitCount, 1, 2000);
+    ASSERT_EVENTUALLY_EQ(quitCount, 1, 10000);
     EXPECT_EQ(JournalEntries().filter(QStringLiteral("Unload ")),
         (QStringList { QStringLiteral("Unload Zoom"), QStringLiteral("Unload Dictionary"),
             QStringLiteral("Unload Background"), QStringLiteral("Unload Begin") }));

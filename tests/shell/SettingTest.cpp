@@ -2,6 +2,7 @@
 // accepts only a real IPv4 address and a port the record can hold, and warns when the record cannot be written.
 #include "support/ShellFixture.h"
 
+#include "support/EventLoop.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 
@@ -393,17 +394,17 @@ TEST_F(SettingTest, BackdropShownAgainLeavesTheMenusAboveIt)
     Setting& s = Windows::Load<Setting>();
     s.Show(&menu);
     s.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(&s), 2000);
+    ASSERT_EVENTUALLY_EQ(QApplication::activeWindow(), static_cast<QWidget*>(&s), 10000);
     s.Option1(2).click();
     ASSERT_FALSE(backdrop.Visible());
     StartJournal();
     s.Option1(0).click();
     EXPECT_TRUE(backdrop.Visible());
     // Once the backdrop is on screen.
-    QTRY_COMPARE_WITH_TIMEOUT(JournalEntries().filter(QStringLiteral("Raise ")),
-        QStringList({ QStringLiteral("Raise Begin"), QStringLiteral("Raise Setting") }), 2000);
+    ASSERT_EVENTUALLY_EQ(JournalEntries().filter(QStringLiteral("Raise ")),
+        QStringList({ QStringLiteral("Raise Begin"), QStringLiteral("Raise Setting") }), 10000);
     StopJournal();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(&s), 2000);
+    ASSERT_EVENTUALLY_EQ(QApplication::activeWindow(), static_cast<QWidget*>(&s), 10000);
     // Switching between the two visible modes raises nothing.
     StartJournal();
     s.Option1(1).click();

@@ -2,6 +2,7 @@
 // the lesson chooser; it writes no file.
 #include "support/ShellFixture.h"
 
+#include "support/EventLoop.h"
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
@@ -101,7 +102,7 @@ TEST_F(StartupSequenceTest, WholeStartUpReachesTheLessonChooserOnTheLessonReache
     MsgBoxRecorder boxes; // no title file in this course
     StartJournal();
     Windows::Load<StartOrNot>();
-    QTRY_VERIFY_WITH_TIMEOUT(Windows::IsLoaded<Begin1>(), 5000);
+    ASSERT_EVENTUALLY(Windows::IsLoaded<Begin1>(), 5000);
 
     Begin& menu = *Windows::Loaded<Begin>();
     Begin1& chooser = *Windows::Loaded<Begin1>();

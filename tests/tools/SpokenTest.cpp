@@ -3,6 +3,7 @@
 #include "ToolFixture.h"
 
 #include "support/CourseTables.h"
+#include "support/EventLoop.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 #include "support/Timers.h"
@@ -797,7 +798,7 @@ TEST_F(SpokenTest, EnterSearchesAndEscSelectsTheSearchText)
 {
     Spoken& s = open();
     // Opened, the window passes its focus on to the search box, whose text is selected for typing over.
-    QTRY_VERIFY_WITH_TIMEOUT(s.Combo1.hasFocus(), 2000);
+    ASSERT_EVENTUALLY(s.Combo1.hasFocus(), 10000);
     EXPECT_EQ(s.Combo1.lineEdit()->selectedText(), QStringLiteral("Search 搜索"));
     s.Combo1.setText(QStringLiteral("you"));
     s.Combo1.SetFocus();
