@@ -5,6 +5,8 @@
 #include "platform/MMControl.h"
 #include "platform/WindowLink.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -12,6 +14,26 @@ WindowLink<MMControl*> g_player;
 WindowLink<std::function<void(const QString&)>> g_toneDisplay;
 WindowLinkTable<qint16, std::function<void()>> g_queueEndSteps;
 WindowLink<std::function<int()>> g_lessonListIndex;
+// The window whose unload ends the sound on the shared player.
+Windows::LinkId g_soundOwner = 0;
+
+// Another sound takes the shared player: the window that owned the last one no longer stops it.
+void releaseSound()
+{
+    if (g_soundOwner != 0)
+        Windows::RemoveLink(std::exchange(g_soundOwner, 0));
+}
+
+void stopSound()
+{
+    PlayQueuePos = 0;
+    ClearTable(PlayQueue, PlayQueueCount);
+    MMControl* player = SharedPlayer();
+    if (player && player->Mode() == mciModePlay)
+        player->Command(QStringLiteral("Close"));
+}
+
+void playOnShared(const QString& path, qint16 code);
 
 void runQueueEndStep(QueueEndStep which)
 {
@@ -99,7 +121,25 @@ void ShowTone(const QString& tone)
         show(tone);
 }
 
+void StopWithWindow(const Form& owner)
+{
+    releaseSound();
+    g_soundOwner = Windows::AddLink(owner, [] {
+        g_soundOwner = 0;
+        stopSound();
+    });
+}
+
 void PlaySound(const QString& path, qint16 code)
+{
+    releaseSound();
+    playOnShared(path, code);
+}
+
+namespace
+{
+
+void playOnShared(const QString& path, qint16 code)
 {
     MMControl* player = SharedPlayer();
     if (player) {
@@ -112,8 +152,11 @@ void PlaySound(const QString& path, qint16 code)
         ShowTone(PlayingTone);
 }
 
+} // namespace
+
 void ReplaySound(qint16 code)
 {
+    releaseSound();
     MMControl* player = SharedPlayer();
     if (player)
         player->Command(QStringLiteral("Prev"));
@@ -126,6 +169,7 @@ void QueueSyllables(const QString& s)
 {
     if (s.isEmpty())
         return;
+    releaseSound();
     PlayQueuePos = 0;
     ClearTable(PlayQueue, PlayQueueCount);
 
@@ -157,7 +201,8 @@ void PlayNextSyllable()
         ++PlayQueuePos;
         PlayingTone = PlayQueue(0, PlayQueuePos);
         const QString name = PlayQueue(1, PlayQueuePos);
-        PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + name.left(1).toUpper() + QLatin1Char('/') + name
+        // The next syllable of the same queue: whoever started it still owns it.
+        playOnShared(AppFolder + QStringLiteral("Phonetic Symbols/") + name.left(1).toUpper() + QLatin1Char('/') + name
                 + QStringLiteral(".wav"),
             15);
         return;

@@ -16,6 +16,11 @@ void QueueSyllables(const QString& s);
 void PlayNextSyllable();
 void ShowTone(const QString& tone);
 
+// The sound just started on the shared player (a recording or a syllable queue) ends
+// with the window that started it: while no other sound has been started since, the
+// window's unload empties the queue and closes the player if it still plays.
+void StopWithWindow(const Form& owner);
+
 // The backdrop registers its shared player and its tone display: links that end when
 // it unloads (an empty value ends them sooner).
 void SetSharedPlayer(const Form& owner, MMControl* player);

@@ -69,6 +69,13 @@ void Result1::ListView1_Click()
         0);
 }
 
+// The list closes with the blanks window only: closed from its title bar it stays.
+void Result1::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (Windows::IsLoaded<Exercise3>())
+        Cancel = 1;
+}
+
 // The focus goes back to the backdrop; a backdrop that cannot take it keeps none.
 void Result1::Form_Unload(int& Cancel)
 {

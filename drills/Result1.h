@@ -19,6 +19,7 @@ public:
     void ListView1_Click();
 
     void Form_Unload(int& Cancel) override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     // The CharacterIndex entry of row r (from 1), 0 for none.
     qint16 RowEntry(int r) const { return m_rowEntries(r); }

@@ -365,7 +365,12 @@ void Form::closeEvent(QCloseEvent* e)
 {
     // A close by the window manager goes through the window's unload, which may refuse it.
     e->ignore();
-    if (!Windows::IsUnloading(this))
+    if (Windows::IsUnloading(this))
+        return;
+    const QPointer<Form> self(this);
+    int cancel = 0;
+    RunHandler(this, "Form_QueryUnload", [&] { Form_QueryUnload(cancel, vbFormControlMenu); });
+    if (self && cancel == 0 && !Windows::IsUnloading(this))
         Windows::Unload(this);
 }
 

@@ -12,6 +12,9 @@
 
 class QEventLoop;
 
+// Form_QueryUnload's UnloadMode for a close asked by the window manager.
+constexpr int vbFormControlMenu = 0;
+
 // A window of the program. Geometry is in twips: Left and Top place the outer frame,
 // Width and Height are the outer size (client area plus the window manager's frame).
 // The window stands on whole pixels, so Left and Top read back rounded to a whole pixel
@@ -89,6 +92,9 @@ public:
     // Events of the window; a handler left as it is does nothing.
     virtual void Form_Load() { }
     virtual void Form_Unload(int& Cancel) { }
+    // Runs before the unload that a close by the window manager (the title bar's close
+    // button, Alt+F4) leads to; a handler that sets Cancel keeps the window loaded.
+    virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { }
     virtual void Form_KeyDown(int& KeyCode, int Shift) { }
     virtual void Form_KeyUp(int& KeyCode, int Shift) { }
     virtual void Form_KeyPress(int& KeyAscii) { }

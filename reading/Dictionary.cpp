@@ -65,6 +65,14 @@ void Dictionary::setupControls()
     MMControl1.Done = [this](int code) { MMControl1_Done(code); };
 }
 
+// Closed from its title bar the dictionary is only hidden: it stays with its history for
+// the look-ups of the window below it, and the next opener shows it again.
+void Dictionary::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    Cancel = 1;
+    Hide();
+}
+
 void Dictionary::Form_Load()
 {
     MMControl1.setNotify(true);

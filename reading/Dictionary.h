@@ -41,6 +41,7 @@ public:
     void ExampleText(const QString& headword, int row);
 
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;

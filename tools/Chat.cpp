@@ -327,6 +327,7 @@ void Chat::Command4_Click(int Index)
         return;
     }
     QueueSyllables(script);
+    StopWithWindow(*this);
 }
 
 void Chat::Text1_LostFocus(int Index)

@@ -137,6 +137,7 @@ void Figure::Form_Load()
 
 void Figure::Form_Unload(int& Cancel)
 {
+    HideDictionary();
     CurrentTask = ActivityToolClosed;
     CloseSharedPlayer();
     ShownCode.clear();
@@ -154,7 +155,6 @@ void Figure::Form_KeyUp(int& KeyCode, int Shift)
 
 void Figure::Command1_Click()
 {
-    HideDictionary();
     Windows::Unload(this);
 }
 

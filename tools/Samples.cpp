@@ -5,7 +5,9 @@
 #include "platform/FileFault.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/Windows.h"
 #include "tools/StrokeFile.h"
+#include "tools/WriteCharacter.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -168,6 +170,16 @@ void Samples::Form_Load()
     for (int n = 1; n <= characters.size(); ++n)
         Combo1.AddItem(QString::number(n) + QStringLiteral(" - ") + characters.at(n - 1));
     Combo1.setListIndex(0);
+}
+
+// Closed from its title bar the stroke samples end the writing tool as the drawing pad's
+// Close does: the pad's unload takes them with it.
+void Samples::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (!Windows::IsLoaded<WriteCharacter>())
+        return;
+    Cancel = 1;
+    Windows::Unload<WriteCharacter>();
 }
 
 void Samples::Form_Unload(int& Cancel)

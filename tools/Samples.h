@@ -51,6 +51,7 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Combo1_Click();
     void Command1_Click();
     void Command3_Click();

@@ -323,6 +323,7 @@ void SentencesSingle::ListView1_ItemClick(int Index)
     SplitSyllables(s.Pinyin);
     Text1.setText(s.Chinese + QStringLiteral("\r\n") + s.English);
     QueueSyllables(StripPunct(s.Pinyin));
+    StopWithWindow(*this);
 }
 
 int SentencesSingle::SelectedCharIndex(int position) const

@@ -318,6 +318,7 @@ void Surname::ListView1_ItemClick(int Index)
     } else {
         QueueSyllables(key);
     }
+    StopWithWindow(*this);
 
     Label1.setCaption(surname);
     Label3.setCaption(ListView1.ItemText(Index, 2));

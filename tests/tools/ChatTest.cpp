@@ -349,6 +349,28 @@ TEST_F(ChatTest, TheNewestMessageIsSpokenAndAnEnglishOneSilencesItsSpeaker)
     EXPECT_TRUE(spokenFiles().isEmpty());
 }
 
+TEST_F(ChatTest, ClosingWhileAMessageIsReadAloudStopsItsSyllables)
+{
+    for (const bool fromTitleBar : { false, true }) {
+        SCOPED_TRACE(fromTitleBar);
+        open();
+        fromTutor(QStringLiteral("$你好吗你好吗你好吗你好吗"));
+        ASSERT_TRUE(player.isPlaying(shared()));
+        ASSERT_GT(PlayQueueCount, PlayQueuePos);
+        player.clearCommands();
+        if (fromTitleBar)
+            chat().close();
+        else
+            chat().Command3.click();
+        EXPECT_EQ(Windows::Loaded<Chat>(), nullptr);
+        EXPECT_FALSE(player.isPlaying(shared()));
+        EXPECT_EQ(PlayQueueCount, 0);
+        // No syllable follows.
+        player.deliver();
+        EXPECT_EQ(spokenFiles(), QStringList());
+    }
+}
+
 TEST_F(ChatTest, DatagramsFromAnyoneButTheTutorAreDropped)
 {
     open();

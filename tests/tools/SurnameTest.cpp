@@ -7,6 +7,7 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
+#include "core/Sound.h"
 #include "platform/Clock.h"
 #include "tools/Surname.h"
 
@@ -221,14 +222,26 @@ TEST_F(SurnameTest, WithoutTheRecordingsANoticeFollowsTheOpening)
     EXPECT_EQ(s.Label1.Caption(), QStringLiteral("赵"));
 }
 
-TEST_F(SurnameTest, ClosingLeavesTheSharedPlayerSpeaking)
+TEST_F(SurnameTest, ClosingStopsTheSurnameItSpeaksButNoOtherSound)
 {
     Surname& s = open();
-    s.ListView1_ItemClick(0);
+    s.ListView1_ItemClick(rowOf(s, QStringLiteral("司马")));
+    ASSERT_TRUE(player.isPlaying(shared()));
+    ASSERT_EQ(PlayQueueCount, 2);
     player.clearCommands();
     s.Command1.click();
     EXPECT_EQ(Windows::Loaded<Surname>(), nullptr);
     EXPECT_EQ(CurrentTask, ActivityToolClosed);
+    EXPECT_EQ(player.commandNames(shared()), QStringList { QStringLiteral("Close") });
+    EXPECT_FALSE(player.isPlaying(shared()));
+    EXPECT_EQ(PlayQueueCount, 0);
+
+    // A sound started since by another window plays on.
+    Surname& again = open();
+    again.ListView1_ItemClick(0);
+    QueueSyllables(QStringLiteral("ni3 hao3"));
+    player.clearCommands();
+    again.Command1.click();
     EXPECT_TRUE(player.commands(shared()).isEmpty());
     EXPECT_TRUE(player.isPlaying(shared()));
 }

@@ -82,7 +82,7 @@ TEST_F(ToolWindowsTest, EachToolClosesBackToTheToolsMenu)
     const Case cases[] = {
         { "Alphabet1", &Begin4::Command7, [] { Windows::Loaded<Alphabet1>()->Command1.click(); }, true,
             back + QStringList { QStringLiteral("Unload Alphabet1") } },
-        // The numbers tool hides the dictionary from its Close button, before its unload.
+        // The numbers tool hides the dictionary first in its unload.
         { "Figure", &Begin4::Command1, [] { Windows::Loaded<Figure>()->Command1.click(); }, true,
             back + QStringList { QStringLiteral("Unload Figure") } },
         { "SentencesSingle", &Begin4::Command2,
@@ -137,14 +137,16 @@ TEST_F(ToolWindowsTest, EachToolClosesBackToTheToolsMenu)
     }
 }
 
-TEST_F(ToolWindowsTest, NumbersToolUnloadedOtherwiseLeavesTheDictionary)
+TEST_F(ToolWindowsTest, NumbersToolUnloadedOtherwiseHidesTheDictionaryToo)
 {
     tools().Command1.click();
     StartJournal();
     Windows::Unload<Figure>();
     StopJournal();
     EXPECT_EQ(JournalEntries(),
-        QStringList({ QStringLiteral("Show Begin"), QStringLiteral("Show Begin4"), QStringLiteral("Unload Figure") }));
+        QStringList({ QStringLiteral("Hide Dictionary"), QStringLiteral("Show Begin"), QStringLiteral("Show Begin4"),
+            QStringLiteral("Unload Figure") }));
+    EXPECT_FALSE(dictionary().Visible());
     EXPECT_EQ(CurrentTask, 10);
     EXPECT_EQ(player.commandNames(&backdrop().MMControl1).last(), QStringLiteral("Close"));
 }
