@@ -199,7 +199,8 @@ TEST_F(WindowManagerCloseTest, ATitleBarCloseLeavesWhatTheWindowsOwnCloseLeaves)
         // Tasks of a lesson; task 1 plays its first line on opening.
         { "text window, task 1", "Text", [this] { openTask(0, 12); }, nothing, click("Text", "Command1") },
         { "word list", "WordsPanel", [this] { openTask(0, 12); }, nothing, click("Text", "Command1"), false },
-        { "notepad", "Notepad", [this] { openTask(0, 12); }, nothing, click("Text", "Command1"), false },
+        // The notepad closes task 1 with it once control is back in the event loop.
+        { "notepad", "Notepad", [this] { openTask(0, 12); }, nothing, click("Text", "Command1") },
         { "dictionary", "Dictionary", [this] { openTask(0, 12); }, nothing, click("Text", "Command1"), false,
             Case::StaysHidden },
         { "listening window, task 1", "ListeningTV", [this] { openTask(0, 90); }, nothing,
@@ -282,6 +283,7 @@ TEST_F(WindowManagerCloseTest, ATitleBarCloseLeavesWhatTheWindowsOwnCloseLeaves)
         if (c.busy)
             c.busy();
         closeFromTitleBar(*window);
+        QCoreApplication::processEvents();
         const Form* left = LoadedWindow(QString::fromLatin1(c.window));
         EXPECT_EQ(left != nullptr, c.stays != Case::Closes);
         if (left) {
