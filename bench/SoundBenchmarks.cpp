@@ -189,6 +189,29 @@ void syllableHandOver(benchmark::State& state)
 }
 
 #ifdef TESSALY_BENCH_SERVER
+// The event loop runs until done() holds (at most ms), or for ms.
+bool runUntil(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // The shared player on the sound server's default output (scripts/bench gives it a
 // private null sink), heard in a recording of the sink's monitor: from PlaySound to the
 // first sound heard, and between queued syllables beyond the files' own silence (the
@@ -224,25 +247,6 @@ void onServer(benchmark::State& state)
     player.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
     Form owner { QStringLiteral("SoundServerStage") };
     SetSharedPlayer(owner, &player);
-
-    auto runFor = [](int ms) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
-    auto runUntil = [](const std::function<bool()>& done, int ms) {
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (done())
-                loop.quit();
-        });
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        poll.start(1);
-        if (!done())
-            loop.exec();
-        return done();
-    };
 
     SinkMonitor monitor;
     if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
@@ -320,28 +324,6 @@ std::map<QString, int> writeNoiseChain(const QTemporaryDir& dir, bool& ok)
         ms = ms >= 240 ? 150 : ms + 30;
     }
     return lengths;
-}
-
-bool runUntil(const std::function<bool()>& done, int ms)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    poll.start(1);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // A player made as a window makes it at its load, its first Open and Play (after the window has been up for a
