@@ -22,8 +22,10 @@ MsgBoxResponder& responder()
 class KeysEndInBox : public QObject
 {
 public:
+    // A child of the application, so that one still waiting for a key's release at the end goes with it.
     explicit KeysEndInBox(QWidget* box)
-        : m_box(box)
+        : QObject(qApp)
+        , m_box(box)
     {
         qApp->installEventFilter(this);
     }

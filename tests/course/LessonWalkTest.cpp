@@ -221,7 +221,8 @@ protected:
         expectMenusBack();
     }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 10000)
+    // The bound only ends a hung walk: a sanitized build on a loaded machine starts many times slower.
+    static bool waitFor(const std::function<bool()>& done, int ms = 60000)
     {
         QDeadlineTimer deadline(ms);
         while (!done() && !deadline.hasExpired())
