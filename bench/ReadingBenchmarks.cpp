@@ -155,7 +155,7 @@ void readAloudHandOver(benchmark::State& state)
         text.Timer5.onTimer = [&] {
             paused = true;
             // The next sound is a line once the words are done.
-            lineNext = text.WalkPhase == 2;
+            lineNext = text.Walk.WalkPhase() == 2;
             text.Timer5_Timer();
         };
         QEventLoop loop;

@@ -10,10 +10,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Windows.h"
-#include "reading/Expressions_Related.h"
 #include "reading/ReadingReturn.h"
 #include "reading/SelectionLookup.h"
-#include "reading/WordWalk.h"
 #include "reading/WordsPanel.h"
 
 #include <cmath>
@@ -101,10 +99,7 @@ void Text::Form_Load()
 {
     // A line's recording ends here; the end of a syllable queue resumes the read-aloud walk.
     RegisterCompletionStep(*this, LineEndCode, [this] { Common01(); });
-    RegisterQueueEndStep(*this, QueueEndText, [this] {
-        if (Command5.Caption() == QLatin1String("Stop"))
-            Timer5.setEnabled(true);
-    });
+    RegisterQueueEndStep(*this, QueueEndText, [this] { Walk.SyllablesSpoken(); });
 
     // The title indented to the middle; a line starting with two blanks starts a paragraph.
     QString s;
@@ -183,7 +178,7 @@ void Text::TranslationSetup()
 
 void Text::ReadAloudSetup()
 {
-    WalkPhase = 1;
+    Walk.Prepare();
     Label3.setCaption(QStringLiteral(
         "Your task is to read aloud the text after the computer teacher. Don't load on the job. It is important."));
     Label4.setVisible(true);
@@ -293,68 +288,38 @@ void Text::Common01()
 
 void Text::Command5_Click()
 {
-    Command5.setEnabled(false);
-    Command5.setCaption(QStringLiteral("Stop"));
-    Text1.setSelStart(0);
-    SearchFrom = 1;
-    ScanPos = 1;
-    TextLength = qint16(qMin(int(Text1.Text().size()), int(MaxCount)));
-    ReadAloudNextWord();
+    Walk.Start();
 }
 
-void Text::ReadAloudNextWord()
-{
-    const WalkStep step = NextWalkWord(Text1.Text(), TextLength, ScanPos);
-    ScanPos = qint16(step.ScanPos);
-    if (step.End)
-        endWordWalk();
-    else
-        ShowWord(step.Word, step.Index, step.Source, step.Search);
-}
-
-void Text::ShowWord(const QString& word, int index, bool source, bool search)
-{
-    const QString sound = ShowWalkedWord(Text1, word, index, source, search, ScanPos, SearchFrom);
-    // A word with nothing to speak goes on after the pause, as a spoken one does.
-    if (sound.isEmpty())
-        Timer5.setEnabled(true);
-    else
-        QueueSyllables(sound);
-}
-
+// The words are passed: the lines follow.
 void Text::endWordWalk()
 {
-    WalkPhase = 2;
     Label1.setCaption(QStringLiteral("2 / 2"));
-    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
-        related->ClearRows();
-    Text1.setSelStart(0);
-    ScanPos = 0;
     PlayNextSentence();
 }
 
 void Text::PlayNextSentence()
 {
-    ++ScanPos;
-    if (ScanPos > TextLineCount) {
+    const qint16 k = Walk.NextLine();
+    if (k > TextLineCount) {
         finishReadAloud();
         return;
     }
-    highlightLine(ScanPos);
+    highlightLine(k);
     Timer2.setEnabled(true);
-    PlaySound(lineRecording(ScanPos, QStringLiteral(".WAV")), LineEndCode);
+    PlaySound(lineRecording(k, QStringLiteral(".WAV")), LineEndCode);
 }
 
 void Text::Timer5_Timer()
 {
     Timer5.setEnabled(false);
     // No walk without the read-aloud set-up (an empty text).
-    if (WalkPhase == 0)
+    if (Walk.WalkPhase() == 0)
         return;
-    if (WalkPhase == 2)
+    if (Walk.WalkPhase() == 2)
         PlayNextSentence();
     else
-        ReadAloudNextWord();
+        Walk.ReadAloudNextWord();
 }
 
 void Text::finishReadAloud()

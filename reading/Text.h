@@ -2,6 +2,7 @@
 
 #include "platform/FenPeiTiao.h"
 #include "platform/Form.h"
+#include "reading/ReadAloudWalk.h"
 
 // The reading window of lessons 1 to 80, for task 1 (translating the text) and task 6
 // (reading it aloud). The task-1 opener puts the notepad and the dictionary above it
@@ -31,10 +32,8 @@ public:
 
     qint16 SentenceNumber = 0;
     bool MayLeave = false;
-    qint16 WalkPhase = 0;
-    qint16 ScanPos = 0;
-    qint16 TextLength = 0;
-    qint16 SearchFrom = 0;
+    // Task 6: the words of the text, then every line once.
+    ReadAloudWalk Walk { Text1, Command5, Timer5, [this] { endWordWalk(); } };
 
     // A line's recording has ended.
     void Common01();
@@ -54,9 +53,6 @@ public:
     void Timer5_Timer();
     void Text1_MouseUp(int Button, int Shift, float X, float Y);
 
-    // One step of the read-aloud walk.
-    void ReadAloudNextWord();
-    void ShowWord(const QString& word, int index, bool source, bool search);
     // The next line of the sentence walk.
     void PlayNextSentence();
 

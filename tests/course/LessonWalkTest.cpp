@@ -588,7 +588,7 @@ TEST_F(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
             } else {
                 // Nothing to end or fire: the program's own short timers run.
                 QTest::qWait(5);
-                ASSERT_LT(++idle, 400) << "the walk stopped at " << text.ScanPos;
+                ASSERT_LT(++idle, 400) << "the walk stopped at " << text.Walk.ScanPos();
             }
         }
         ASSERT_FALSE(window) << "the walk did not end";

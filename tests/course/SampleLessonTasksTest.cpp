@@ -55,7 +55,7 @@ TEST_F(SampleLessonTasksTest, TaskSixIsWalkedToItsEndAndPassed)
                 (file.contains(QStringLiteral("Phonetic Symbols")) ? syllables : lines) += 1;
                 player.finish(&shared());
             } else {
-                ASSERT_TRUE(FireTimer(text.Timer5)) << "the walk stopped at " << text.ScanPos;
+                ASSERT_TRUE(FireTimer(text.Timer5)) << "the walk stopped at " << text.Walk.ScanPos();
             }
         }
         EXPECT_FALSE(Windows::IsLoaded<Text>());

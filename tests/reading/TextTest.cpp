@@ -449,7 +449,7 @@ TEST_F(TextTest, TaskSixWalksTheWordsThenPlaysEveryLineAndPassesOnItsFrontier)
             ASSERT_TRUE(FireTimer(t.Timer5));
         }
         // The text is passed: every line is played once, the title first.
-        EXPECT_EQ(t.WalkPhase, 2);
+        EXPECT_EQ(t.Walk.WalkPhase(), 2);
         EXPECT_EQ(t.Label1.Caption(), QStringLiteral("2 / 2"));
         EXPECT_EQ(related.Word_Number, 0);
         EXPECT_TRUE(related.Rows().isEmpty());
@@ -513,7 +513,7 @@ TEST_F(TextTest, AWalkedWordWithNothingToSpeakGoesOnAfterThePause)
     EXPECT_TRUE(played().isEmpty());
     EXPECT_TRUE(t.Timer5.Enabled());
     ASSERT_TRUE(FireTimer(t.Timer5));
-    EXPECT_EQ(t.WalkPhase, 2);
+    EXPECT_EQ(t.Walk.WalkPhase(), 2);
     MsgBoxRecorder boxes(vbCancel);
     Windows::Unload(&t);
 }
