@@ -8,10 +8,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Windows.h"
-#include "reading/Expressions_Related.h"
 #include "reading/ReadingReturn.h"
 #include "reading/SelectionLookup.h"
-#include "reading/WordWalk.h"
 #include "reading/WordsPanel.h"
 
 #include <QPixmap>
@@ -113,10 +111,7 @@ void ListeningTV::setupControls()
 void ListeningTV::Form_Load()
 {
     // The end of a syllable queue resumes the read-aloud walk here.
-    RegisterQueueEndStep(*this, QueueEndListening, [this] {
-        if (Command5.Caption() == QLatin1String("Stop"))
-            Common05();
-    });
+    RegisterQueueEndStep(*this, QueueEndListening, [this] { Walk.SyllablesSpoken(); });
     PrepareLesson();
     if (CurrentTask == 6)
         ReadAloudSetup();
@@ -203,7 +198,7 @@ void ListeningTV::PrepareLesson()
 
 void ListeningTV::ReadAloudSetup()
 {
-    WalkPhase = 1;
+    Walk.Prepare();
     Label2.setCaption(QStringLiteral(
         "Your task is to read aloud the text after the computer teacher. Don't load on the job. It is important."));
     Command2.setEnabled(false);
@@ -417,13 +412,7 @@ void ListeningTV::Timer2_Timer()
 void ListeningTV::Command5_Click()
 {
     if (CurrentTask == 6) {
-        Command5.setEnabled(false);
-        Command5.setCaption(QStringLiteral("Stop"));
-        Text1.setSelStart(0);
-        SearchFrom = 1;
-        ScanPos = 1;
-        TextLength = qint16(qMin(int(Text1.Text().size()), int(MaxCount)));
-        ReadAloudNextWord();
+        Walk.Start();
         return;
     }
     const int j = Combo2.ListIndex();
@@ -507,38 +496,14 @@ void ListeningTV::Common05()
 void ListeningTV::Timer6_Timer()
 {
     Timer6.setEnabled(false);
-    if (WalkPhase == 1)
-        ReadAloudNextWord();
+    if (Walk.WalkPhase() == 1)
+        Walk.ReadAloudNextWord();
 }
 
-void ListeningTV::ReadAloudNextWord()
-{
-    const WalkStep step = NextWalkWord(Text1.Text(), TextLength, ScanPos);
-    ScanPos = qint16(step.ScanPos);
-    if (step.End)
-        endWordWalk();
-    else
-        ShowWord(step.Word, step.Index, step.Source, step.Search);
-}
-
-void ListeningTV::ShowWord(const QString& word, int index, bool source, bool search)
-{
-    const QString sound = ShowWalkedWord(Text1, word, index, source, search, ScanPos, SearchFrom);
-    // A word with nothing to speak goes on after the pause, as a spoken one does.
-    if (sound.isEmpty())
-        Common05();
-    else
-        QueueSyllables(sound);
-}
-
+// The words are passed: Step 2 plays the sentences.
 void ListeningTV::endWordWalk()
 {
-    WalkPhase = 2;
     Label1.setCaption(QStringLiteral("Step 2 / 2"));
-    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
-        related->ClearRows();
-    Text1.setSelStart(0);
-    ScanPos = 0;
     // Without the sentences' timings (no start was offered) the walk stops here.
     if (Combo2.ListCount() > 2 && hasTimings())
         Combo2.setListIndex(2);

@@ -3,6 +3,7 @@
 #include "core/SentenceTiming.h"
 #include "platform/Form.h"
 #include "platform/MMControl.h"
+#include "reading/ReadAloudWalk.h"
 
 // The reading window of lessons 81 to 140 (the TV plays), for task 1 (translating the
 // text) and task 6 (reading it aloud). The whole text is one recording, played on the
@@ -41,10 +42,8 @@ public:
     qint16 FileProblem = 0;
     bool ReplayDone = false;
     bool MayLeave = false;
-    qint16 WalkPhase = 0;
-    qint16 ScanPos = 0;
-    qint16 TextLength = 0;
-    qint16 SearchFrom = 0;
+    // Task 6: the words of the text, then Step 2.
+    ReadAloudWalk Walk { Text1, Command5, Timer6, [this] { endWordWalk(); } };
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
@@ -67,9 +66,6 @@ public:
     void Text1_MouseUp(int Button, int Shift, float X, float Y);
 
     void PlayNextSentence();
-    // One step of the read-aloud walk.
-    void ReadAloudNextWord();
-    void ShowWord(const QString& word, int index, bool source, bool search);
 
 private:
     void setupControls();

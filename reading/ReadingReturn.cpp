@@ -13,7 +13,6 @@
 #include "reading/Expressions_Related.h"
 #include "reading/Notepad.h"
 #include "reading/ReadingChecks.h"
-#include "reading/WordWalk.h"
 #include "reading/WordsPanel.h"
 
 void HideDictionary()
@@ -39,24 +38,6 @@ bool LeaveReadingWindow(MMControl* player)
     ShowLessonMenus();
     FocusTaskReached();
     return true;
-}
-
-QString ShowWalkedWord(
-    TextBox& text, const QString& word, int index, bool source, bool search, qint16& scanPos, qint16& searchFrom)
-{
-    const int n = int(word.size());
-    const QString sound = WalkedWordSyllables(word, index, source);
-    scanPos = qint16(scanPos + n);
-
-    const int at = int(text.Text().indexOf(word, qMax(0, searchFrom - 1)));
-    if (at >= 0) {
-        text.setSelStart(at);
-        text.setSelLength(n);
-        searchFrom = qint16(at + n + 1);
-    }
-    if (Expressions_Related* related = Windows::Loaded<Expressions_Related>())
-        related->Common04(word, true, index, source, search);
-    return sound;
 }
 
 void FinishReadAloud(Form& window, TextBox& text, CommandButton& start, bool& mayLeave)

@@ -19,12 +19,6 @@ void HideDictionary();
 // saved: the reading window then stays too.
 bool LeaveReadingWindow(MMControl* player);
 
-// Task 6's walk shows the word it reached: selected in the text from searchFrom on (which
-// moves past it), handed to the related expressions, scanPos moved past it. Returns the
-// syllables to speak, empty when there are none.
-QString ShowWalkedWord(
-    TextBox& text, const QString& word, int index, bool source, bool search, qint16& scanPos, qint16& searchFrom);
-
 // The end of task 6's read-aloud: the window may be left; on the frontier the progress
 // moves on and the pass box shows; then the window closes.
 void FinishReadAloud(Form& window, TextBox& text, CommandButton& start, bool& mayLeave);

@@ -677,7 +677,7 @@ TEST_F(LessonWalkTest, ListeningLessonTasksOneAndSix)
             } else if (tv.Timer6.Running()) {
                 ASSERT_TRUE(FireTimer(tv.Timer6));
             } else {
-                ASSERT_TRUE(FireTimer(tv.Timer5)) << "the walk stopped at " << tv.ScanPos << ", sentence "
+                ASSERT_TRUE(FireTimer(tv.Timer5)) << "the walk stopped at " << tv.Walk.ScanPos() << ", sentence "
                                                   << tv.SentenceNumber << ", " << sentencePlays << " plays";
             }
         }

@@ -99,7 +99,7 @@ TEST_F(SampleListeningLessonTest, TaskSixSpeaksEveryCharacterOfTheTextThenEachSe
             ASSERT_TRUE(FireTimer(tv->Timer6));
         } else {
             ASSERT_TRUE(FireTimer(tv->Timer5))
-                << "the walk stopped at " << tv->ScanPos << ", sentence " << tv->SentenceNumber;
+                << "the walk stopped at " << tv->Walk.ScanPos() << ", sentence " << tv->SentenceNumber;
         }
     }
     EXPECT_FALSE(Windows::IsLoaded<ListeningTV>());

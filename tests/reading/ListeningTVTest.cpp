@@ -371,7 +371,7 @@ TEST_F(ListeningTVTest, TaskSixWalksTheWordsThenEverySentenceTwiceAndPassesOnThe
                 ASSERT_TRUE(FireTimer(tv.Timer6));
             } else {
                 ASSERT_TRUE(FireTimer(tv.Timer5))
-                    << "the walk stopped at " << tv.ScanPos << " sentence " << tv.SentenceNumber << " item "
+                    << "the walk stopped at " << tv.Walk.ScanPos() << " sentence " << tv.SentenceNumber << " item "
                     << tv.Combo2.ListIndex() << " plays " << sentencePlays;
             }
         }
