@@ -2,6 +2,7 @@
 
 #include "core/CourseLayout.h"
 #include "course/maker/DataFileEncoder.h"
+#include "course/maker/PinyinSpelling.h"
 
 #include <QDir>
 #include <QFile>
@@ -385,27 +386,6 @@ struct Word {
     QString english;
 };
 
-// The syllable with a dot before the vowel that takes the tone mark.
-QString dottedSyllable(const QString& syllable)
-{
-    qsizetype at = syllable.indexOf(QLatin1Char('a'));
-    if (at < 0)
-        at = syllable.indexOf(QLatin1Char('e'));
-    if (at < 0)
-        at = syllable.indexOf(QLatin1String("ou"));
-    if (at < 0) {
-        for (qsizetype i = syllable.size() - 1; i >= 0; --i) {
-            if (QStringLiteral("iouv").contains(syllable.at(i))) {
-                at = i;
-                break;
-            }
-        }
-    }
-    if (at < 0)
-        return syllable;
-    return syllable.left(at) + QLatin1Char('.') + syllable.mid(at);
-}
-
 QString capitalised(QString s)
 {
     if (!s.isEmpty())
@@ -499,7 +479,11 @@ private:
         return h;
     }
 
-    static QString numbered(const Hanzi& h) { return dottedSyllable(h.syllable) + QString::number(h.tone); }
+    static QString numbered(const Hanzi& h)
+    {
+        const QString syllable = h.syllable + QString::number(h.tone);
+        return DotSyllable(syllable).value_or(syllable);
+    }
 
     QString englishMeaning()
     {
