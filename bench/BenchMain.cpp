@@ -16,6 +16,7 @@
 #include "StartupBenchmarks.h"
 #include "StrokeBenchmarks.h"
 
+#include "core/CourseLayout.h"
 #include "course/synthetic/SyntheticCourse.h"
 #include "platform/MediaBackend.h"
 #include "platform/Paths.h"
@@ -406,7 +407,7 @@ int main(int argc, char** argv)
     if (o.indexCourse.isEmpty())
         o.indexCourse = o.course;
     for (const QString& folder : { o.course, o.indexCourse }) {
-        if (!FileExists(folder + QStringLiteral("/Lessons/Title.zem"))) {
+        if (!FileExists(folder + QLatin1Char('/') + LessonTitlesFile())) {
             std::fprintf(stderr, "tessaly_bench: no course in %s\n", qPrintable(folder));
             return 2;
         }

@@ -2,6 +2,7 @@
 
 #include "BenchContext.h"
 
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/SpokenSentences.h"
@@ -35,13 +36,13 @@ std::vector<CourseFile> loadedFiles(const QString& folder)
         if (FileExists(path))
             files.push_back({ path, QString::fromLatin1(tag) });
     };
-    add(QStringLiteral("Lessons/Title.zem"), "RT");
+    add(LessonTitlesFile(), "RT");
     for (int lesson = 1; lesson <= 140; ++lesson)
-        add(QStringLiteral("Lessons/Script/Lesson_%1/icwp.zem").arg(lesson), "RW");
+        add(LessonWordsFile(lesson), "RW");
     for (int file = 1; file <= 20; ++file)
-        add(QStringLiteral("Vocabulary/ci%1.zem").arg(file), "VO");
+        add(VocabularyFile(file), "VO");
     for (int lesson = 1; lesson <= 140; ++lesson)
-        add(QStringLiteral("Lessons/Script/Lesson_%1/lifr.zem").arg(lesson), "RT");
+        add(LessonTextFile(lesson), "RT");
     return files;
 }
 
@@ -55,12 +56,12 @@ std::vector<CourseFile> spokenFiles(const QString& folder)
             files.push_back({ path, QStringLiteral("SP") });
     };
     for (int k = 1; k <= 20; ++k)
-        add(folder + QStringLiteral("Spoken/Script_%1.zem").arg(k));
+        add(folder + SpokenCategoryFile(k));
     int plain = 0;
-    while (FileExists(folder + QStringLiteral("Spoken/Script%1.zem").arg(plain + 1)))
+    while (FileExists(folder + SpokenPlainFile(plain + 1)))
         ++plain;
     for (int i = 1; i <= qMax(plain, 11); ++i)
-        add(folder + QStringLiteral("Spoken/Script%1.zem").arg(i));
+        add(folder + SpokenPlainFile(i));
     return files;
 }
 

@@ -3,6 +3,7 @@
 #include "BenchContext.h"
 #include "SoundBenchmarks.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/SentenceTiming.h"
 #include "platform/MediaBackend.h"
@@ -36,11 +37,11 @@ public:
     ListeningStage()
     {
         const int sentences = Options().smoke ? 2 : 9;
-        QStringList arguments = { path(QStringLiteral("Lessons/Sound/%1.mp3").arg(Lesson)),
-            path(QStringLiteral("Lessons/Script/Lesson_%1/yeap.zem").arg(Lesson)), QString::number(GapMs) };
-        QDir().mkpath(path(QStringLiteral("Lessons/Sound")));
-        QDir().mkpath(path(QStringLiteral("Lessons/Script/Lesson_%1").arg(Lesson)));
-        QDir().mkpath(path(QStringLiteral("Lessons/Picture/Lesson_%1").arg(Lesson)));
+        QStringList arguments
+            = { path(ListeningRecording(Lesson)), path(LessonTimingsFile(Lesson)), QString::number(GapMs) };
+        QDir().mkpath(path(ListeningRecordingsFolder()));
+        QDir().mkpath(path(LessonScriptFolder(Lesson)));
+        QDir().mkpath(path(ListeningPicturesFolder(Lesson)));
         double hertz = 180;
         for (int k = 1; k <= sentences; ++k) {
             const QString wav = m_work.path() + QStringLiteral("/%1.wav").arg(k);
@@ -53,7 +54,7 @@ public:
         m_ok = m_ok && tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
         QImage picture(32, 24, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        m_ok = picture.save(path(QStringLiteral("Lessons/Picture/Lesson_%1/1.jpg").arg(Lesson)), "JPG") && m_ok;
+        m_ok = picture.save(path(ListeningPicture(Lesson, 1)), "JPG") && m_ok;
     }
 
     bool ok() const { return m_ok && m_dir.isValid() && m_work.isValid(); }

@@ -3,6 +3,7 @@
 #include "BenchContext.h"
 #include "SoundBenchmarks.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -49,20 +51,18 @@ public:
     ReadingStage()
     {
         const int length = Options().smoke ? 20 : 150;
-        const QString lines = m_dir.path() + QStringLiteral("/Lessons/Sound/Lesson_1/");
-        QDir().mkpath(lines);
+        const QString folder = m_dir.path() + QLatin1Char('/');
+        QDir().mkpath(folder + LessonRecordingsFolder(1));
         double hertz = 200;
         for (int k = 1; k <= int(std::size(Lines)); ++k)
-            m_ok
-                = WriteToneRecording(lines + QString::number(k) + QStringLiteral(".wav"), length, hertz *= 1.1) && m_ok;
+            m_ok = WriteToneRecording(folder + LessonLineRecording(1, k), length, hertz *= 1.1) && m_ok;
         for (const Word& w : Words) {
             for (QString s : QString::fromLatin1(w.pinyin).remove(QLatin1Char('.')).split(QLatin1Char(' '))) {
                 if (s.endsWith(QLatin1Char('0')))
                     s = s.chopped(1) + QLatin1Char('1');
-                const QString folder = m_dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper();
-                QDir().mkpath(folder);
-                m_ok = WriteToneRecording(folder + QLatin1Char('/') + s + QStringLiteral(".wav"), length, hertz *= 1.05)
-                    && m_ok;
+                const QString path = folder + SyllableRecording(s);
+                QDir().mkpath(QFileInfo(path).path());
+                m_ok = WriteToneRecording(path, length, hertz *= 1.05) && m_ok;
             }
         }
         m_player = std::make_unique<MMControl>();

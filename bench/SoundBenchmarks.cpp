@@ -2,6 +2,7 @@
 
 #include "BenchContext.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,9 +52,9 @@ public:
         const QStringList syllables = QString::fromLatin1(Chain).split(QLatin1Char(' '));
         double hertz = 220;
         for (const QString& s : syllables) {
-            const QString folder = m_dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper();
-            QDir().mkpath(folder);
-            m_ok = WriteToneRecording(folder + QLatin1Char('/') + s + QStringLiteral(".wav"), length, hertz) && m_ok;
+            const QString path = m_dir.path() + QLatin1Char('/') + SyllableRecording(s);
+            QDir().mkpath(QFileInfo(path).path());
+            m_ok = WriteToneRecording(path, length, hertz) && m_ok;
             hertz *= 1.12;
         }
         m_player = std::make_unique<MMControl>();
@@ -80,11 +82,7 @@ public:
         SetSharedPlayer(m_owner, m_player.get());
     }
 
-    QString recording(const QString& syllable) const
-    {
-        return AppFolder + QStringLiteral("Phonetic Symbols/") + syllable.left(1).toUpper() + QLatin1Char('/')
-            + syllable + QStringLiteral(".wav");
-    }
+    QString recording(const QString& syllable) const { return AppFolder + SyllableRecording(syllable); }
 
 private:
     QTemporaryDir m_dir;
@@ -228,8 +226,7 @@ void onServer(benchmark::State& state)
     std::map<QString, std::vector<float>> heard;
     unsigned seed = 1;
     for (const QString& s : syllables) {
-        const QString path = dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/')
-            + s + QStringLiteral(".wav");
+        const QString path = dir.path() + QLatin1Char('/') + SyllableRecording(s);
         if (!WriteNoiseSound(path, 150, seed++)) {
             state.SkipWithError("cannot write the recordings");
             return;
@@ -268,9 +265,7 @@ void onServer(benchmark::State& state)
             runFor(100);
             const QString s = syllables.at(i % syllables.size());
             expected.push_back({ s, Clock::now() });
-            PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/') + s
-                    + QStringLiteral(".wav"),
-                0);
+            PlaySound(AppFolder + SyllableRecording(s), 0);
         }
         for (int q = 0; q < 4; ++q) {
             runUntil([&] { return player.Mode() != mciModePlay; }, 3000);
@@ -317,8 +312,7 @@ std::map<QString, int> writeNoiseChain(const QTemporaryDir& dir, bool& ok)
     unsigned seed = 1;
     int ms = 150;
     for (const QString& s : QString::fromLatin1(Chain).split(QLatin1Char(' '))) {
-        const QString path = dir.path() + QStringLiteral("/Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/')
-            + s + QStringLiteral(".wav");
+        const QString path = dir.path() + QLatin1Char('/') + SyllableRecording(s);
         ok = WriteNoiseSound(path, ms, seed++) && ok;
         lengths[s] = ms;
         ms = ms >= 240 ? 150 : ms + 30;
@@ -342,7 +336,7 @@ void firstPlay(benchmark::State& state)
         state.SkipWithError("cannot write the recordings");
         return;
     }
-    const QString path = dir.path() + QStringLiteral("/Phonetic Symbols/N/ni3.wav");
+    const QString path = dir.path() + QLatin1Char('/') + SyllableRecording(QStringLiteral("ni3"));
     // A recording of the sink keeps it rendering in short steps, as a sound card does.
     SinkMonitor monitor;
     if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
@@ -450,9 +444,7 @@ void underLoad(benchmark::State& state)
             runFor(20 + 20 * (i % 3));
             const QString s = syllables.at(i % syllables.size());
             played.push_back({ s, Clock::now() });
-            PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/') + s
-                    + QStringLiteral(".wav"),
-                0);
+            PlaySound(AppFolder + SyllableRecording(s), 0);
         }
         runUntil([&] { return player.Mode() != mciModePlay; }, 5000);
         runFor(400);

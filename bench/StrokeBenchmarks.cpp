@@ -1,5 +1,6 @@
 #include "StrokeBenchmarks.h"
 
+#include "core/CourseLayout.h"
 #include "tools/Samples.h"
 
 // The window's name before the table of single measurements, also named Samples, hides it.
@@ -29,7 +30,7 @@ int largestStrokeFile(const QString& folder, int& points)
     int best = 0;
     points = 0;
     for (int n = 1; n <= SampleCharacterCount && !folder.isEmpty(); ++n) {
-        const QFileInfo file(QDir(folder).filePath(QStringLiteral("Characters/%1.zem").arg(n)));
+        const QFileInfo file(QDir(folder).filePath(StrokeFile(n)));
         const int count = file.exists() ? int(file.size() / StrokeRecordSize) : 0;
         if (count > points) {
             points = count;
@@ -103,8 +104,7 @@ void MeasureStrokeAnimation()
     int n = largestStrokeFile(folder, points);
     if (n == 0) {
         if (!synthetic.isValid()
-            || !writeSyntheticFile(
-                synthetic.filePath(QStringLiteral("Characters/1.zem")), o.smoke ? 2 : 12, o.smoke ? 4 : 20))
+            || !writeSyntheticFile(synthetic.filePath(StrokeFile(1)), o.smoke ? 2 : 12, o.smoke ? 4 : 20))
             return;
         folder = synthetic.path();
         n = 1;

@@ -1,6 +1,7 @@
 #include "core/CourseData.h"
 
 #include "core/BuildInfo.h"
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
@@ -22,17 +23,17 @@ constexpr int VocabularyFileCount = 20;
 
 QString lessonFile(const ProgramState& s, int lesson, const QString& name)
 {
-    return s.AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QLatin1Char('/') + name;
+    return s.AppFolder + LessonScriptFolder(lesson) + name;
 }
 
 QString titlesFile(const ProgramState& s)
 {
-    return s.AppFolder + QStringLiteral("Lessons/Title.zem");
+    return s.AppFolder + LessonTitlesFile();
 }
 
 QString vocabularyFile(const ProgramState& s, int file)
 {
-    return s.AppFolder + QStringLiteral("Vocabulary/ci") + QString::number(file) + QStringLiteral(".zem");
+    return s.AppFolder + VocabularyFile(file);
 }
 
 template <class Bar> void step(Bar& bar)
@@ -174,7 +175,7 @@ template <class Bars, class Files> void loadVocabulary(ProgramState& s, const Ba
     int room = 0;
 
     for (int lesson = 1; lesson <= LessonCount; ++lesson) {
-        const QString path = lessonFile(s, lesson, QStringLiteral("icwp.zem"));
+        const QString path = lessonFile(s, lesson, LessonWordsName());
         if (!files.exists(path))
             continue;
         appendWordRecords(s, files.lines(path, QStringLiteral("RW")), n, room, 1, qint16(lesson));
@@ -201,7 +202,7 @@ template <class Bars, class Files> void loadVocabulary(ProgramState& s, const Ba
     s.ExampleSentenceLesson.resize(s.ExampleSentenceCount);
     int sentenceRoom = s.ExampleSentenceCount;
     for (int lesson = 1; lesson <= LessonCount; ++lesson) {
-        const QString path = lessonFile(s, lesson, QStringLiteral("lifr.zem"));
+        const QString path = lessonFile(s, lesson, LessonTextName());
         if (!files.exists(path))
             continue;
         const Array1<QString> lines = files.lines(path, QStringLiteral("RT"));

@@ -1,5 +1,6 @@
 #include "core/DialogScript.h"
 
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/NumericText.h"
@@ -76,12 +77,12 @@ QString SoundName(const QString& english)
 
 QString DialogSoundFile(const QString& english)
 {
-    return AppFolder + QStringLiteral("Spoken/Sound/") + SoundName(english);
+    return AppFolder + DialogueRecording(SoundName(english));
 }
 
 QString GoodbyeSoundFile()
 {
-    return AppFolder + QStringLiteral("Spoken/Sound/b.wav");
+    return AppFolder + GoodbyeRecording();
 }
 
 DialogScript ParseDialogScript(const QStringList& lines)
@@ -147,7 +148,7 @@ DialogScript ParseDialogScript(const QStringList& lines)
 
 DialogScript LoadDialogScript()
 {
-    const QString path = AppFolder + QStringLiteral("Spoken/Script.zem");
+    const QString path = AppFolder + DialoguesFile();
     if (!FileExists(path)) {
         warn(QStringLiteral("Fail to find file 'Script.zem'."));
         return {};

@@ -1,5 +1,6 @@
 #include "core/SentenceTiming.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "platform/FileFault.h"
 #include "platform/Paths.h"
@@ -16,7 +17,7 @@ constexpr qint64 RecordSize = 8;
 
 QString SentenceTimingPath(int lesson)
 {
-    return AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(lesson) + QStringLiteral("/yeap.zem");
+    return AppFolder + LessonTimingsFile(lesson);
 }
 
 SentenceTimingFile ReadSentenceTimings(const QString& path, int lineCount, qint32 soundLength)

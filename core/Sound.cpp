@@ -1,5 +1,6 @@
 #include "core/Sound.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "platform/MMControl.h"
@@ -202,9 +203,7 @@ void PlayNextSyllable()
         PlayingTone = PlayQueue(0, PlayQueuePos);
         const QString name = PlayQueue(1, PlayQueuePos);
         // The next syllable of the same queue: whoever started it still owns it.
-        playOnShared(AppFolder + QStringLiteral("Phonetic Symbols/") + name.left(1).toUpper() + QLatin1Char('/') + name
-                + QStringLiteral(".wav"),
-            15);
+        playOnShared(AppFolder + SyllableRecording(name), 15);
         return;
     }
     endOfQueue();

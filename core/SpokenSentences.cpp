@@ -1,5 +1,6 @@
 #include "core/SpokenSentences.h"
 
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
@@ -19,12 +20,12 @@ constexpr int PlainFilesProbed = 11;
 
 QString categorisedFile(int k)
 {
-    return AppFolder + QStringLiteral("Spoken/Script_") + QString::number(k) + QStringLiteral(".zem");
+    return AppFolder + SpokenCategoryFile(k);
 }
 
 QString plainFile(int i)
 {
-    return AppFolder + QStringLiteral("Spoken/Script") + QString::number(i) + QStringLiteral(".zem");
+    return AppFolder + SpokenPlainFile(i);
 }
 
 // The bar of the window that runs the loader, chosen afresh at every use.

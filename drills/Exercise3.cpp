@@ -1,5 +1,6 @@
 #include "drills/Exercise3.h"
 
+#include "core/CourseLayout.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Progress.h"
@@ -321,9 +322,7 @@ void Exercise3::Timer2_Timer()
         return;
     const CharReading& R = CharacterIndex(e).Readings(1);
     PlayingTone = R.Tone;
-    PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + R.Letter.toUpper() + QLatin1Char('/') + R.Syllable
-            + R.SoundTone + QStringLiteral(".wav"),
-        0);
+    PlaySound(AppFolder + SyllableRecording(R.Letter, R.Syllable + R.SoundTone), 0);
 }
 
 void Exercise3::score()

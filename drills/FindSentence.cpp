@@ -1,5 +1,6 @@
 #include "drills/FindSentence.h"
 
+#include "core/CourseLayout.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
@@ -147,8 +148,7 @@ void FindSentence::Command5_Click()
 
     // A run that cannot start leaves only "Close".
     if (m_listening) {
-        const QString recording
-            = AppFolder + QStringLiteral("Lessons/Sound/") + QString::number(OpenLesson) + QStringLiteral(".mp3");
+        const QString recording = AppFolder + ListeningRecording(OpenLesson);
         if (!FileExists(recording)) {
             noSoundFile();
             return;
@@ -219,8 +219,7 @@ void FindSentence::NextQuestion()
     if (m_listening) {
         PlaySegment();
     } else {
-        const QString recording = AppFolder + QStringLiteral("Lessons/Sound/Lesson_") + QString::number(OpenLesson)
-            + QLatin1Char('/') + QString::number(SentenceIndex) + QStringLiteral(".wav");
+        const QString recording = AppFolder + LessonLineRecording(OpenLesson, SentenceIndex);
         if (FileExists(recording)) {
             MMControl1.Command(QStringLiteral("Close"));
             MMControl1.setFileName(recording);
@@ -276,11 +275,11 @@ void FindSentence::Command2_Click(int Index)
     Common02();
     if (Index == RightBox) {
         Label2.setCaption(QStringLiteral("Right  正确!"));
-        PlaySound(AppFolder + QStringLiteral("Sound/right.WAV"), 0);
+        PlaySound(AppFolder + RightSound(), 0);
         ++RightCount;
     } else {
         Label2.setCaption(QStringLiteral("Wrong  不对!"));
-        PlaySound(AppFolder + QStringLiteral("Sound/wrong.WAV"), 0);
+        PlaySound(AppFolder + WrongSound(), 0);
         ++WrongCount;
     }
     Label4.setCaption(QString::number(RatePercent(RightCount, RightCount + WrongCount)));

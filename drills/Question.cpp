@@ -1,5 +1,6 @@
 #include "drills/Question.h"
 
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
@@ -114,8 +115,7 @@ void Question::setupControls()
 
 void Question::Form_Load()
 {
-    const QString path = AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(OpenLesson)
-        + QStringLiteral("/ogae.zem");
+    const QString path = AppFolder + LessonQuestionsFile(OpenLesson);
     if (FileExists(path)) {
         RightCount = WrongCount = 0;
         Questions = ParseQuestionScript(dataFileLines(path, QStringLiteral("RQ")));
@@ -210,12 +210,12 @@ void Question::grade()
         // A question without answers is passed over, counted neither right nor wrong.
     } else if (right) {
         Label3(2).setCaption(QStringLiteral("Right  正确"));
-        PlaySound(AppFolder + QStringLiteral("Sound/right.WAV"), 0);
+        PlaySound(AppFolder + RightSound(), 0);
         ++RightCount;
         Label3(0).setCaption(QString::number(RightCount));
     } else {
         Label3(2).setCaption(QStringLiteral("Wrong  不对"));
-        PlaySound(AppFolder + QStringLiteral("Sound/wrong.WAV"), 0);
+        PlaySound(AppFolder + WrongSound(), 0);
         ++WrongCount;
         Label3(1).setCaption(QString::number(WrongCount));
     }

@@ -1,5 +1,6 @@
 #include "drills/Result1.h"
 
+#include "core/CourseLayout.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
@@ -64,9 +65,7 @@ void Result1::ListView1_Click()
         return;
     const CharReading& R = CharacterIndex(e).Readings(1);
     PlayingTone = R.Tone;
-    PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + R.Letter.toUpper() + QLatin1Char('/') + R.Syllable
-            + R.SoundTone + QStringLiteral(".wav"),
-        0);
+    PlaySound(AppFolder + SyllableRecording(R.Letter, R.Syllable + R.SoundTone), 0);
 }
 
 // The list closes with the blanks window only: closed from its title bar it stays.

@@ -1,5 +1,6 @@
 #include "drills/Typing.h"
 
+#include "core/CourseLayout.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/NewCharacters.h"
@@ -229,9 +230,7 @@ void Typing::Timer5_Timer()
         return;
     PlayingTone = pinyin.right(1);
     const QString tone = q.back() == QLatin1Char('0') ? QStringLiteral("1") : q.right(1);
-    PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + q.left(1).toUpper() + QLatin1Char('/') + q.chopped(1)
-            + tone + QStringLiteral(".wav"),
-        0);
+    PlaySound(AppFolder + SyllableRecording(q.chopped(1) + tone), 0);
 }
 
 void Typing::ReplayCurrent()
@@ -375,9 +374,7 @@ void Typing::SelectCandidate(int k)
         ++WrongCount;
         relatedExpressions(c.Char);
     }
-    PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + c.Letter.toUpper() + QLatin1Char('/') + c.Syllable
-            + c.SoundTone + QStringLiteral(".wav"),
-        0);
+    PlaySound(AppFolder + SyllableRecording(c.Letter, c.Syllable + c.SoundTone), 0);
     Rate = qint16(RatePercent(CorrectCount, CorrectCount + WrongCount));
     Label10.setCaption(scoreLine());
     Typed.clear();

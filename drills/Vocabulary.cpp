@@ -1,5 +1,6 @@
 #include "drills/Vocabulary.h"
 
+#include "core/CourseLayout.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
@@ -232,7 +233,7 @@ void Vocabulary::Timer1_Timer()
     Timer1.setEnabled(false);
     ++WrongCount;
     Label9.setCaption(QStringLiteral("Carry on!\n继续努力!"));
-    PlaySound(AppFolder + QStringLiteral("Sound/carryon.WAV"), 0);
+    PlaySound(AppFolder + CarryOnSound(), 0);
     Label4(1).setCaption(QString::number(WrongCount));
     RevealAnswer();
 }
@@ -251,13 +252,13 @@ void Vocabulary::Label2_MouseUp(int Index, int Button, int Shift, float X, float
                 Label2(i).setForeColor(Red);
         ++RightCount;
         Label9.setCaption(QStringLiteral("Good job!\n正确!"));
-        PlaySound(AppFolder + QStringLiteral("Sound/right.WAV"), 0);
+        PlaySound(AppFolder + RightSound(), 0);
         RevealAnswer();
         Label4(0).setCaption(QString::number(RightCount));
     } else {
         ++WrongCount;
         Label9.setCaption(QStringLiteral("Be careful!\n仔细点!"));
-        PlaySound(AppFolder + QStringLiteral("Sound/careful.WAV"), 0);
+        PlaySound(AppFolder + CarefulSound(), 0);
         Label4(1).setCaption(QString::number(WrongCount));
         Label2(Index).setForeColor(Black);
         RevealAnswer();

@@ -1,5 +1,6 @@
 #include "reading/DictionarySearch.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 
@@ -361,7 +362,6 @@ EntrySound EntrySoundOf(const ResultRow& row)
     // A row without pinyin has no recording to name.
     if (s.isEmpty())
         return sound;
-    sound.file
-        = QStringLiteral("Phonetic Symbols/") + s.left(1).toUpper() + QLatin1Char('/') + s + QStringLiteral(".wav");
+    sound.file = SyllableRecording(s);
     return sound;
 }

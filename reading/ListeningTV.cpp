@@ -1,5 +1,6 @@
 #include "reading/ListeningTV.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Progress.h"
@@ -20,13 +21,12 @@ namespace
 
 QString picturePath(int k)
 {
-    return AppFolder + QStringLiteral("Lessons/Picture/Lesson_") + QString::number(OpenLesson) + QLatin1Char('/')
-        + QString::number(k) + QStringLiteral(".jpg");
+    return AppFolder + ListeningPicture(OpenLesson, k);
 }
 
 QString recordingPath()
 {
-    return AppFolder + QStringLiteral("Lessons/Sound/") + QString::number(OpenLesson) + QStringLiteral(".mp3");
+    return AppFolder + ListeningRecording(OpenLesson);
 }
 
 int lineCount()

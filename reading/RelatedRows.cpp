@@ -1,5 +1,6 @@
 #include "reading/RelatedRows.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 
@@ -110,6 +111,5 @@ SyllableSound SyllableSoundOf(const QString& pinyin)
         if (tone == QLatin1String("0"))
             f = f.chopped(1) + QLatin1Char('1');
     }
-    return { tone,
-        QStringLiteral("Phonetic Symbols/") + f.left(1).toUpper() + QLatin1Char('/') + f + QStringLiteral(".wav") };
+    return { tone, SyllableRecording(f) };
 }

@@ -1,5 +1,6 @@
 #include "reading/Text.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Progress.h"
@@ -25,8 +26,7 @@ constexpr int TitleWidth = 28;
 
 QString lineRecording(int k, const QString& extension)
 {
-    return AppFolder + QStringLiteral("Lessons/Sound/Lesson_") + QString::number(OpenLesson) + QLatin1Char('/')
-        + QString::number(k) + extension;
+    return AppFolder + LessonRecordingsFolder(OpenLesson) + QString::number(k) + extension;
 }
 
 int lineCount()

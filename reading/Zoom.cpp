@@ -1,5 +1,6 @@
 #include "reading/Zoom.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -171,7 +172,7 @@ void Zoom::Label2_Click(int Index)
             return;
         const CharReading& r = entry.Readings(Index);
         PlayingTone = r.Tone;
-        file = r.Letter.toUpper() + QLatin1Char('/') + r.Syllable + r.SoundTone;
+        file = SyllableRecording(r.Letter, r.Syllable + r.SoundTone);
     } else {
         const QString& s = GivenSyllable;
         // A reading given without any letter names no recording.
@@ -179,10 +180,10 @@ void Zoom::Label2_Click(int Index)
             return;
         const QChar last = s.back();
         PlayingTone = QString(last);
-        file = s.left(1).toUpper() + QLatin1Char('/') + s.chopped(1)
-            + (last == QLatin1Char('0') ? QStringLiteral("1") : QString(last));
+        file = SyllableRecording(
+            s.left(1), s.chopped(1) + (last == QLatin1Char('0') ? QStringLiteral("1") : QString(last)));
     }
-    MMControl1.setFileName(AppFolder + QStringLiteral("Phonetic Symbols/") + file + QStringLiteral(".wav"));
+    MMControl1.setFileName(AppFolder + file);
     MMControl1.Command(QStringLiteral("Open"));
     MMControl1.Command(QStringLiteral("Play"));
     ShowTone(PlayingTone);

@@ -1,5 +1,6 @@
 #include "shell/Begin1.h"
 
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/LessonMenus.h"
 #include "core/Module1.h"
@@ -171,17 +172,14 @@ void Begin1::LoadLesson()
 {
     ClearTable(WordTable, WordCount);
     ClearTable(TextLines, TextLineCount);
-    const QString folder
-        = AppFolder + QStringLiteral("Lessons/Script/Lesson_") + QString::number(OpenLesson) + QLatin1Char('/');
-
     // Three lines a word: pinyin, Chinese, English; a trailing incomplete word is ignored.
-    const Array1<QString> words = ReadDataFileLines(folder + QStringLiteral("icwp.zem"), QStringLiteral("RW"), 0);
+    const Array1<QString> words = ReadDataFileLines(AppFolder + LessonWordsFile(OpenLesson), QStringLiteral("RW"), 0);
     Array2<QString, 3> wordTable;
     for (int i = 1; i <= words.size() / 3; ++i)
         wordTable.appendEntry({ TrimBlanks(words(3 * i - 1)), TrimBlanks(words(3 * i)), TrimBlanks(words(3 * i - 2)) });
     SetTable(WordTable, WordCount, std::move(wordTable));
 
-    const Array1<QString> lines = ReadDataFileLines(folder + QStringLiteral("lifr.zem"), QStringLiteral("RT"), 0);
+    const Array1<QString> lines = ReadDataFileLines(AppFolder + LessonTextFile(OpenLesson), QStringLiteral("RT"), 0);
     Array1<QString> textLines;
     if (lines.size() > 0) {
         if (Combo1.ListIndex() < FirstTvPlay) {
@@ -229,9 +227,7 @@ void Begin1::focusAndHideMenus(Form& T, bool playFirstLine)
 {
     T.SetFocus();
     if (playFirstLine)
-        PlaySound(AppFolder + QStringLiteral("Lessons/Sound/Lesson_") + QString::number(OpenLesson)
-                + QStringLiteral("/1.wav"),
-            0);
+        PlaySound(AppFolder + LessonLineRecording(OpenLesson, 1), 0);
     setVisible(false);
     if (Begin* menu = Windows::Loaded<Begin>())
         menu->setVisible(false);

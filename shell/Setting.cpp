@@ -1,5 +1,6 @@
 #include "shell/Setting.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/NumericText.h"
 #include "core/Pinyin.h"
@@ -40,19 +41,18 @@ std::optional<qint16> portValue(const QString& text)
 struct CheckStep {
     int first;
     int last;
-    const char* prefix; // before the lesson number
-    const char* suffix; // after it
+    QString (*file)(int lesson);
     const char* words; // the words of the report's paragraph
 };
 
 const CheckStep CheckSteps[7] = {
-    { 1, 140, "Lessons/Script/Lesson_", "/lifr.zem", " miss file lifr.zem" },
-    { 1, 140, "Lessons/Script/Lesson_", "/icwp.zem", " miss file icwp.zem" },
-    { 1, 140, "Lessons/Script/Lesson_", "/ogae.zem", " miss file ogae.zem" },
-    { 81, 140, "Lessons/Script/Lesson_", "/yeap.zem", " miss file yeap.zem" },
-    { 1, 80, "Lessons/Sound/Lesson_", "/1.wav", " have no sound files for text." },
-    { 81, 140, "Lessons/Sound/", ".mp3", " have no sound files for text." },
-    { 81, 140, "Lessons/Picture/Lesson_", "/1.jpg", " miss file 1.jpg" },
+    { 1, 140, LessonTextFile, " miss file lifr.zem" },
+    { 1, 140, LessonWordsFile, " miss file icwp.zem" },
+    { 1, 140, LessonQuestionsFile, " miss file ogae.zem" },
+    { 81, 140, LessonTimingsFile, " miss file yeap.zem" },
+    { 1, 80, [](int lesson) { return LessonLineRecording(lesson, 1); }, " have no sound files for text." },
+    { 81, 140, ListeningRecording, " have no sound files for text." },
+    { 81, 140, [](int lesson) { return ListeningPicture(lesson, 1); }, " miss file 1.jpg" },
 };
 constexpr int CheckCount = 680;
 constexpr int QuestionStep = 2;
@@ -213,8 +213,7 @@ void Setting::Command2_Click()
         const CheckStep& s = CheckSteps[step];
         QString list;
         for (int n = s.first; n <= s.last; ++n) {
-            const QString relative = QString::fromLatin1(s.prefix) + QString::number(n) + QString::fromLatin1(s.suffix);
-            const bool listed = !FileExists(AppFolder + relative)
+            const bool listed = !FileExists(AppFolder + s.file(n))
                 && (step != QuestionStep || n <= QuestionLesson || ProgressLesson >= QuestionLesson);
             if (listed) {
                 if (!list.isEmpty())

@@ -1,5 +1,6 @@
 #include "tools/Alphabet1.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -331,8 +332,8 @@ void Alphabet1::Timer2_Timer()
     Timer2.setEnabled(false);
     PlayingTone = QString::number(PendingTone);
     if (SyllableIndex >= 1 && SyllableIndex <= SyllableTable.size()) {
-        PlaySound(AppFolder + QStringLiteral("Phonetic Symbols/") + ChartLetter + QLatin1Char('/')
-                + StripBar(SyllableTable(SyllableIndex)) + QString::number(PendingTone) + QStringLiteral(".wav"),
+        PlaySound(AppFolder
+                + SyllableRecording(ChartLetter, StripBar(SyllableTable(SyllableIndex)) + QString::number(PendingTone)),
             ChartCode);
     }
     if (HoveredTone >= 1 && HoveredTone <= 4)

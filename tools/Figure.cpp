@@ -1,5 +1,6 @@
 #include "tools/Figure.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
@@ -281,8 +282,7 @@ void Figure::Play1()
 {
     if (PlayQueuePos < PlayQueueCount && PlayQueuePos < PlayQueue.entries()) {
         ++PlayQueuePos;
-        PlaySound(
-            AppFolder + QStringLiteral("Numbers/") + PlayQueue(1, PlayQueuePos) + QStringLiteral(".wav"), NumbersCode);
+        PlaySound(AppFolder + NumberRecording(PlayQueue(1, PlayQueuePos)), NumbersCode);
         if (Label5.Exists(PlayQueuePos))
             Label5(PlayQueuePos).setForeColor(Red);
         if (Label5.Exists(PlayQueuePos - 1))

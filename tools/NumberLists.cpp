@@ -1,5 +1,6 @@
 #include "tools/NumberLists.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "platform/FileFault.h"
 #include "platform/Paths.h"
@@ -9,12 +10,12 @@
 
 QString CardinalListPath()
 {
-    return AppFolder + QStringLiteral("Numbers/cardinal.txt");
+    return AppFolder + CardinalNumbersFile();
 }
 
 QString TelephoneListPath()
 {
-    return AppFolder + QStringLiteral("Numbers/telephone.txt");
+    return AppFolder + TelephoneNumbersFile();
 }
 
 QStringList ReadNumberList(const QString& path)

@@ -1,5 +1,6 @@
 #include "tools/Samples.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "platform/FileFault.h"
@@ -67,7 +68,7 @@ QRect inkOf(QWidget& label)
 
 QString characterPath(int n)
 {
-    return AppFolder + QStringLiteral("Characters\\") + QString::number(n) + QStringLiteral(".zem");
+    return AppFolder + StrokeFile(n);
 }
 
 } // namespace
@@ -214,8 +215,8 @@ void Samples::Combo1_Click()
     const int n = position;
     const QString path = characterPath(n);
     if (!FileExists(path)) {
-        MsgBox(QStringLiteral("Fail to find character file ") + QString::number(n) + QStringLiteral(".zem"),
-            vbExclamation, QStringLiteral("Warning"));
+        MsgBox(QStringLiteral("Fail to find character file ") + StrokeFileName(n), vbExclamation,
+            QStringLiteral("Warning"));
         return;
     }
 
@@ -239,7 +240,7 @@ void Samples::Combo1_Click()
     m_n = int(qMin<qsizetype>(records, std::numeric_limits<int>::max()));
     if (m_n < 1) {
         m_n = 0;
-        MsgBox(QStringLiteral("File ") + QString::number(n) + QStringLiteral(".zem is empty!"), vbExclamation,
+        MsgBox(QStringLiteral("File ") + StrokeFileName(n) + QStringLiteral(" is empty!"), vbExclamation,
             QStringLiteral("Warning"));
         Command2.setEnabled(false);
         return;
@@ -337,8 +338,7 @@ void Samples::PlayCharacterSound()
     const CharReading& r = CharacterIndex(m_k).Readings(1);
     PlayingTone = r.Tone;
     MMControl1.Command(QStringLiteral("Close"));
-    MMControl1.setFileName(AppFolder + QStringLiteral("Phonetic Symbols\\") + r.Letter.toUpper() + QLatin1Char('\\')
-        + r.Syllable + r.SoundTone + QStringLiteral(".wav"));
+    MMControl1.setFileName(AppFolder + WithBackslashes(SyllableRecording(r.Letter, r.Syllable + r.SoundTone)));
     MMControl1.Command(QStringLiteral("Open"));
     MMControl1.setNotify(true);
     MMControl1.Command(QStringLiteral("Play"));

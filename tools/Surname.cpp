@@ -1,5 +1,6 @@
 #include "tools/Surname.h"
 
+#include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -289,7 +290,7 @@ void Surname::Form_Load()
         SurnameKeys.append(StripPunct(SurnameTable(i).Pinyin));
     SurnameTable.clear();
 
-    if (!FileExists(AppFolder + QStringLiteral("Phonetic Symbols\\Z\\za1.wav")))
+    if (!FileExists(AppFolder + SyllableRecording(QStringLiteral("za1"))))
         Timer1.setEnabled(true);
 }
 
@@ -312,9 +313,7 @@ void Surname::ListView1_ItemClick(int Index)
 
     if (surname.size() == 1) {
         PlayingTone = key.right(1);
-        PlaySound(AppFolder + QStringLiteral("Phonetic Symbols\\") + key.left(1).toUpper() + QLatin1Char('\\') + key
-                + QStringLiteral(".wav"),
-            0);
+        PlaySound(AppFolder + WithBackslashes(SyllableRecording(key)), 0);
     } else {
         QueueSyllables(key);
     }

@@ -1,6 +1,8 @@
 #include "course/synthetic/SyntheticCourse.h"
 
+#include "core/CourseLayout.h"
 #include "course/maker/DataFileEncoder.h"
+#include "course/maker/PinyinSpelling.h"
 
 #include <QDir>
 #include <QFile>
@@ -384,27 +386,6 @@ struct Word {
     QString english;
 };
 
-// The syllable with a dot before the vowel that takes the tone mark.
-QString dottedSyllable(const QString& syllable)
-{
-    qsizetype at = syllable.indexOf(QLatin1Char('a'));
-    if (at < 0)
-        at = syllable.indexOf(QLatin1Char('e'));
-    if (at < 0)
-        at = syllable.indexOf(QLatin1String("ou"));
-    if (at < 0) {
-        for (qsizetype i = syllable.size() - 1; i >= 0; --i) {
-            if (QStringLiteral("iouv").contains(syllable.at(i))) {
-                at = i;
-                break;
-            }
-        }
-    }
-    if (at < 0)
-        return syllable;
-    return syllable.left(at) + QLatin1Char('.') + syllable.mid(at);
-}
-
 QString capitalised(QString s)
 {
     if (!s.isEmpty())
@@ -433,9 +414,9 @@ public:
         for (int file = 1; file <= 20; ++file)
             makeVocabularyFile(file);
         for (int k = 1; k <= 20; ++k)
-            makeSpokenFile(QStringLiteral("Spoken/Script_%1.zem").arg(k), m_summary.categorisedSentences);
+            makeSpokenFile(SpokenCategoryFile(k), m_summary.categorisedSentences);
         for (int i = 1; i <= 11; ++i)
-            makeSpokenFile(QStringLiteral("Spoken/Script%1.zem").arg(i), m_summary.plainSentences);
+            makeSpokenFile(SpokenPlainFile(i), m_summary.plainSentences);
         return m_summary;
     }
 
@@ -498,7 +479,11 @@ private:
         return h;
     }
 
-    static QString numbered(const Hanzi& h) { return dottedSyllable(h.syllable) + QString::number(h.tone); }
+    static QString numbered(const Hanzi& h)
+    {
+        const QString syllable = h.syllable + QString::number(h.tone);
+        return DotSyllable(syllable).value_or(syllable);
+    }
 
     QString englishMeaning()
     {
@@ -593,12 +578,11 @@ private:
             const QString english = capitalised(QString::fromLatin1(Nouns[m_rng.below(int(std::size(Nouns)))]));
             m_titles << english + QLatin1Char(' ') + chineseTitle();
         }
-        write(QStringLiteral("Lessons/Title.zem"), m_titles, "RT");
+        write(LessonTitlesFile(), m_titles, "RT");
     }
 
     void makeLesson(int lesson)
     {
-        const QString folder = QStringLiteral("Lessons/Script/Lesson_%1/").arg(lesson);
         std::vector<Word> words;
         const int wordCount = m_rng.between(15, 40);
         QStringList wordLines;
@@ -606,7 +590,7 @@ private:
             words.push_back(makeWord(true));
             wordLines << words.back().pinyin << words.back().chinese << words.back().english;
         }
-        write(folder + QStringLiteral("icwp.zem"), wordLines, "RW");
+        write(LessonWordsFile(lesson), wordLines, "RW");
         m_summary.lessonWords += wordCount;
 
         // Line 1 is not read; lessons 81-140 have their title on line 2.
@@ -625,7 +609,7 @@ private:
                 text << makeSentence(words, true).chinese;
         }
         m_summary.exampleSentences += int(text.size()) - (lesson > 80 ? 2 : 1);
-        write(folder + QStringLiteral("lifr.zem"), text, "RT");
+        write(LessonTextFile(lesson), text, "RT");
 
         QStringList questions;
         const int questionCount = m_rng.between(3, 5);
@@ -642,7 +626,7 @@ private:
             }
             questions << QString();
         }
-        write(folder + QStringLiteral("ogae.zem"), questions, "RQ");
+        write(LessonQuestionsFile(lesson), questions, "RQ");
     }
 
     void makeVocabularyFile(int file)
@@ -655,7 +639,7 @@ private:
             const Word w = makeWord(false);
             lines << w.pinyin << w.chinese << w.english;
         }
-        write(QStringLiteral("Vocabulary/ci%1.zem").arg(file), lines, "VO");
+        write(VocabularyFile(file), lines, "VO");
         m_summary.vocabularyWords += entries;
     }
 

@@ -3,6 +3,9 @@
 //   coursemaker decode --tag TAG IN.zem           the file's lines, as the program reads them
 //   coursemaker strokes DATA_DIR OUT_DIR          the writing tool's stroke files 1.zem to 200.zem from the
 //                                                 stroke medians in DATA_DIR/<character>.json
+//   coursemaker layout                            where the course's files lie, as JSON patterns (see
+//                                                 CourseLayoutPatterns), for the sample maker
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
@@ -16,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cstdio>
@@ -24,7 +29,7 @@ namespace
 {
 
 const char* const Usage = "usage: coursemaker encode --tag TAG IN.txt OUT.zem | coursemaker decode --tag TAG IN.zem"
-                          " | coursemaker strokes DATA_DIR OUT_DIR";
+                          " | coursemaker strokes DATA_DIR OUT_DIR | coursemaker layout";
 
 int fail(const QString& message)
 {
@@ -102,14 +107,15 @@ int strokes(const QString& dataDir, const QString& outDir)
         const QString inPath = QDir(dataDir).filePath(character + QStringLiteral(".json"));
         QFile in(inPath);
         if (!in.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("no stroke data for %1 (file %2.zem): %3").arg(character).arg(n).arg(inPath));
+            return fail(
+                QStringLiteral("no stroke data for %1 (file %2): %3").arg(character, StrokeFileName(n), inPath));
         QString error;
         const auto medians = ReadStrokeMedians(in.readAll(), &error);
         if (!medians)
             return fail(QStringLiteral("%1: %2").arg(inPath, error));
 
         MakerRandom random(seedFor(character.toUtf8(), QStringLiteral("strokes")));
-        const QString outPath = QDir(outDir).filePath(QString::number(n) + QStringLiteral(".zem"));
+        const QString outPath = QDir(outDir).filePath(StrokeFileName(n));
         QSaveFile out(outPath);
         if (!out.open(QIODevice::WriteOnly))
             return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
@@ -118,6 +124,16 @@ int strokes(const QString& dataDir, const QString& outDir)
             return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
     }
     return 0;
+}
+
+int layout()
+{
+    QJsonObject patterns;
+    for (const auto& [name, pattern] : CourseLayoutPatterns())
+        patterns.insert(name, pattern);
+    const QByteArray out = QJsonDocument(patterns).toJson(QJsonDocument::Indented);
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail(QStringLiteral("cannot write the output"));
 }
 
 } // namespace
@@ -143,6 +159,8 @@ int main(int argc, char** argv)
             files.append(args.at(i));
         }
     }
+    if (command == QLatin1String("layout"))
+        return tagGiven || !files.isEmpty() ? fail(QString::fromLatin1(Usage)) : layout();
     if (command == QLatin1String("strokes")) {
         if (tagGiven || files.size() != 2)
             return fail(QString::fromLatin1(Usage));

@@ -1,8 +1,11 @@
 // coursemaker encodes UTF-8 text into a course file, decodes one as the program reads it, and fails with one line.
+#include "core/CourseLayout.h"
 #include "core/DataFile.h"
 #include "core/Module1.h"
 #include "support/ProgramFixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 namespace
@@ -100,9 +103,66 @@ TEST_F(CourseMakerToolTest, FailuresExitWithOneLine)
         { "input not UTF-8", { "encode", "--tag", "RT", "latin1.txt", "out.zem" } },
         { "a NUL character, which would read back as blanks", { "encode", "--tag", "RT", "nul.txt", "out.zem" } },
         { "output in a missing folder", { "encode", "--tag", "RT", "in.txt", "Nowhere/out.zem" } },
+        { "layout with a file", { "layout", "in.txt" } },
+        { "layout with a tag", { "layout", "--tag", "RT" } },
     };
     for (const Case& c : cases) {
         expectOneLineError(coursemaker(c.arguments), c.name);
         EXPECT_EQ(allFiles(), before) << c.name;
     }
+}
+
+// The sample maker names its files from these patterns: each one filled in is the path the program reads.
+TEST_F(CourseMakerToolTest, LayoutGivesThePathOfEveryCourseFile)
+{
+    const ToolRun run = coursemaker({ "layout" });
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject patterns = QJsonDocument::fromJson(run.out).object();
+
+    struct Case {
+        const char* name;
+        QList<std::pair<QString, QString>> values;
+        QString program; // the path the program reads
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "lessonTitles", {}, LessonTitlesFile(), "Lessons/Title.zem" },
+        { "lessonText", { { "lesson", "12" } }, LessonTextFile(12), "Lessons/Script/Lesson_12/lifr.zem" },
+        { "lessonWords", { { "lesson", "1" } }, LessonWordsFile(1), "Lessons/Script/Lesson_1/icwp.zem" },
+        { "lessonQuestions", { { "lesson", "140" } }, LessonQuestionsFile(140), "Lessons/Script/Lesson_140/ogae.zem" },
+        { "lessonTimings", { { "lesson", "81" } }, LessonTimingsFile(81), "Lessons/Script/Lesson_81/yeap.zem" },
+        { "lessonLineRecording", { { "lesson", "12" }, { "line", "3" } }, LessonLineRecording(12, 3),
+            "Lessons/Sound/Lesson_12/3.wav" },
+        { "listeningRecording", { { "lesson", "82" } }, ListeningRecording(82), "Lessons/Sound/82.mp3" },
+        { "listeningPicture", { { "lesson", "81" }, { "picture", "2" } }, ListeningPicture(81, 2),
+            "Lessons/Picture/Lesson_81/2.jpg" },
+        { "vocabularyFile", { { "file", "20" } }, VocabularyFile(20), "Vocabulary/ci20.zem" },
+        { "spokenCategoryFile", { { "category", "7" } }, SpokenCategoryFile(7), "Spoken/Script_7.zem" },
+        { "spokenPlainFile", { { "file", "1" } }, SpokenPlainFile(1), "Spoken/Script1.zem" },
+        { "dialoguesFile", {}, DialoguesFile(), "Spoken/Script.zem" },
+        { "dialogueRecording", { { "name", "hay.wav" } }, DialogueRecording(QStringLiteral("hay.wav")),
+            "Spoken/Sound/hay.wav" },
+        { "goodbyeRecording", {}, GoodbyeRecording(), "Spoken/Sound/b.wav" },
+        { "rightSound", {}, RightSound(), "Sound/right.WAV" },
+        { "wrongSound", {}, WrongSound(), "Sound/wrong.WAV" },
+        { "carefulSound", {}, CarefulSound(), "Sound/careful.WAV" },
+        { "carryOnSound", {}, CarryOnSound(), "Sound/carryon.WAV" },
+        { "numberRecording", { { "code", "a" } }, NumberRecording(QStringLiteral("a")), "Numbers/a.wav" },
+        { "strokeFile", { { "n", "200" } }, StrokeFile(200), "Characters/200.zem" },
+        { "syllableRecording", { { "letter", "Z" }, { "syllable", "zhuang1" } },
+            SyllableRecording(QStringLiteral("zhuang1")), "Phonetic Symbols/Z/zhuang1.wav" },
+    };
+    QStringList names;
+    for (const Case& c : cases) {
+        names << QString::fromLatin1(c.name);
+        QString filled = patterns.value(QString::fromLatin1(c.name)).toString();
+        for (const auto& [part, value] : c.values)
+            filled.replace(QLatin1Char('{') + part + QLatin1Char('}'), value);
+        EXPECT_EQ(filled, QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(c.program, QString::fromUtf8(c.expected)) << c.name;
+    }
+    QStringList given = patterns.keys();
+    given.sort();
+    names.sort();
+    EXPECT_EQ(given, names);
 }
