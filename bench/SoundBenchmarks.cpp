@@ -210,6 +210,50 @@ void runFor(int ms)
     loop.exec();
 }
 
+// The shared player on the sound server's default output, wired as the backdrop wires it, with the program folder
+// in dir, and a recording of the sink's monitor.
+class ServerStage
+{
+public:
+    ServerStage(const QTemporaryDir& dir, const QString& name)
+        : m_owner { name }
+    {
+        ResetProgramState();
+        ResetCompletionSteps();
+        AppFolder = dir.path() + QLatin1Char('/');
+        const MediaBackendFactory previous = CurrentMediaBackendFactory();
+        SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
+        m_player = std::make_unique<MMControl>();
+        SetMediaBackendFactory(previous);
+        m_player->setDeviceType(QStringLiteral("WaveAudio"));
+        m_player->Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
+        SetSharedPlayer(m_owner, m_player.get());
+    }
+
+    ~ServerStage()
+    {
+        monitor.stop();
+        SetSharedPlayer(m_owner, nullptr);
+    }
+
+    // Starts the recording; false, with the benchmark skipped, when it records nothing.
+    bool record(benchmark::State& state)
+    {
+        if (monitor.start() && runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
+            return true;
+        state.SkipWithError("the sink's monitor records nothing");
+        return false;
+    }
+
+    MMControl& player() { return *m_player; }
+    Form& owner() { return m_owner; }
+    SinkMonitor monitor;
+
+private:
+    Form m_owner;
+    std::unique_ptr<MMControl> m_player;
+};
+
 // The shared player on the sound server's default output (scripts/bench gives it a
 // private null sink), heard in a recording of the sink's monitor: from PlaySound to the
 // first sound heard, and between queued syllables beyond the files' own silence (the
@@ -233,24 +277,12 @@ void onServer(benchmark::State& state)
         }
         heard[s] = ResampledMono(path, SinkMonitor::Rate);
     }
-    ResetProgramState();
-    ResetCompletionSteps();
-    AppFolder = dir.path() + QLatin1Char('/');
-    const MediaBackendFactory previous = CurrentMediaBackendFactory();
-    SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
-    MMControl player;
-    SetMediaBackendFactory(previous);
-    player.setDeviceType(QStringLiteral("WaveAudio"));
-    player.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
-    Form owner { QStringLiteral("SoundServerStage") };
-    SetSharedPlayer(owner, &player);
-
-    SinkMonitor monitor;
-    if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
-        state.SkipWithError("the sink's monitor records nothing");
-        SetSharedPlayer(owner, nullptr);
+    ServerStage stage(dir, QStringLiteral("SoundServerStage"));
+    if (!stage.record(state))
         return;
-    }
+    MMControl& player = stage.player();
+    Form& owner = stage.owner();
+    SinkMonitor& monitor = stage.monitor;
     struct Expected {
         QString syllable;
         std::optional<Clock::time_point> asked;
@@ -299,10 +331,8 @@ void onServer(benchmark::State& state)
         }
         state.SetIterationTime(Median(latencies));
     }
-    monitor.stop();
     RegisterQueueEndStep(owner, QueueEndVocabulary, {});
     CurrentTask = 0;
-    SetSharedPlayer(owner, nullptr);
 }
 
 // The shared pieces of the benchmarks below: noise recordings of the chain's syllables in dir.
@@ -399,31 +429,17 @@ void underLoad(benchmark::State& state)
         state.SkipWithError("cannot write the recordings");
         return;
     }
-    ResetProgramState();
-    ResetCompletionSteps();
-    AppFolder = dir.path() + QLatin1Char('/');
-    const MediaBackendFactory previous = CurrentMediaBackendFactory();
-    SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
-    MMControl player;
-    SetMediaBackendFactory(previous);
-    player.setDeviceType(QStringLiteral("WaveAudio"));
-    player.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
-    Form owner { QStringLiteral("SoundLoadStage") };
-    SetSharedPlayer(owner, &player);
-
-    SinkMonitor monitor;
-    if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
-        state.SkipWithError("the sink's monitor records nothing");
-        SetSharedPlayer(owner, nullptr);
+    ServerStage stage(dir, QStringLiteral("SoundLoadStage"));
+    if (!stage.record(state))
         return;
-    }
+    MMControl& player = stage.player();
+    SinkMonitor& monitor = stage.monitor;
     QProcess stress;
     stress.start(QStringLiteral("stress-ng"),
         { QStringLiteral("--cpu"), QString::number(2 * std::max(1, QThread::idealThreadCount())),
             QStringLiteral("--quiet") });
     if (!stress.waitForStarted(5000)) {
         state.SkipWithError("stress-ng does not start");
-        SetSharedPlayer(owner, nullptr);
         return;
     }
     QTimer busy;
@@ -460,8 +476,6 @@ void underLoad(benchmark::State& state)
     }
     stress.terminate();
     stress.waitForFinished(5000);
-    monitor.stop();
-    SetSharedPlayer(owner, nullptr);
 }
 #endif
 

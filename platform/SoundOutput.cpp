@@ -7,14 +7,10 @@
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <cmath>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace
@@ -171,10 +167,13 @@ std::unique_ptr<QAudioSink> takeSink(const QAudioDevice& device, const QAudioFor
     return sink;
 }
 
-// Plays through one long-lived stream on the default device. The output's own thread
-// writes to it whenever there is sound to write, so a busy event loop does not starve
-// it; the event loop writes as well, opens and closes streams and keeps the plays'
-// time (everything under one lock). A play that follows one that reached its end is written behind it, so a
+// Plays through one long-lived stream on the default device. Everything happens on the
+// event loop: Qt's PulseAudio sink is not safe to use from another thread while the
+// server goes away (it tears its stream down on the event loop while another thread may
+// be writing). What a play has to say is written at once, up to AheadMs beyond the
+// stream's buffer, so that a busy event loop or a machine too busy to run the program
+// leaves no gap inside a sound; the rest follows as the server takes it. A play that
+// follows one that reached its end is written behind it, so a
 // queue hands over without a gap and without a new stream; a play that cuts another
 // off (or a stop) drops the stream, and an empty one takes its place. Qt 6.4's
 // PulseAudio sink asks the server for the buffer it was given the time before, so a
@@ -196,7 +195,7 @@ public:
     static constexpr int LeadInMs = 8; // silence before a sound on a stream that ran dry
     static constexpr int DrainedMs = 60; // a stream holding less may run dry before more comes
     static constexpr int FeedMs = 10;
-    static constexpr int WriteMs = 4; // the writing thread's pace while there is sound to write
+    static constexpr int AheadMs = 500; // written beyond the stream's buffer
     static constexpr int StallMs = 1000;
 
     explicit StreamOutput(const QAudioDevice& device)
@@ -213,17 +212,10 @@ public:
         likely.sampleRate = lastRate();
         likely.channels = lastChannels();
         openStream(formatFor(likely));
-        m_writer = std::thread([this] { writeLoop(); });
     }
 
     ~StreamOutput() override
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_quit = true;
-        }
-        m_wake.notify_one();
-        m_writer.join();
         closeStream();
         if (m_sink)
             sinkPool().push_back(std::move(m_sink));
@@ -231,8 +223,6 @@ public:
 
     void start(std::shared_ptr<const DecodedSound> sound, qint64 first, qint64 last) override
     {
-        std::lock_guard lock(m_mutex);
-        ++m_playId;
         if (m_running)
             stop();
         m_durationNs = durationNs(*sound, first, last);
@@ -267,7 +257,6 @@ public:
 
     void stop() override
     {
-        std::lock_guard lock(m_mutex);
         if (!m_running)
             return;
         m_stoppedAtNs = played();
@@ -282,11 +271,7 @@ public:
             openStream(m_format);
     }
 
-    qint32 playedMs() const override
-    {
-        std::lock_guard lock(m_mutex);
-        return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000);
-    }
+    qint32 playedMs() const override { return static_cast<qint32>((m_running ? played() : m_stoppedAtNs) / 1'000'000); }
 
 private:
     // The format of the sound played last by any output; the course's recordings' at first.
@@ -321,7 +306,6 @@ private:
     {
         m_pendingBytes += piece.size();
         m_pending.push_back(std::move(piece));
-        m_wake.notify_one();
     }
     qint64 queuedBytes() const { return m_io ? qMax<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree()) : 0; }
 
@@ -417,28 +401,24 @@ private:
     // A stream holding less than this may run dry before more comes.
     qint64 drainedBytes() const { return m_format.bytesForDuration(DrainedMs * 1000); }
 
-    // Runs on the output's own thread: writes while there is sound to write.
-    void writeLoop()
+    // What may be written now: the stream's room and AheadMs beyond it, so that the server holds the sound ahead
+    // and a machine too busy to run the program's threads for a while leaves no gap in it. Only while the
+    // stream has room is its fill known (the server asks for no more beyond its buffer).
+    qint64 roomAhead() const
     {
-        std::unique_lock lock(m_mutex);
-        while (!m_quit) {
-            if (m_io && !m_pending.empty()) {
-                write();
-                m_wake.wait_for(lock, std::chrono::milliseconds(WriteMs));
-            } else {
-                m_wake.wait(lock);
-            }
-        }
+        const qint64 free = m_sink->bytesFree();
+        return free > 0 ? free + m_format.bytesForDuration(AheadMs * 1000) : 0;
     }
 
-    // Watches that the server keeps taking what was written, and writes (on the event loop).
+    // Watches that the server keeps taking what was written, and writes.
     void feed()
     {
-        std::lock_guard lock(m_mutex);
         if (!m_io)
             return;
         const qint64 queued = queuedBytes();
-        const qint64 consumed = m_written - queued;
+        // What the server has taken is known only while the stream has room: beyond its buffer
+        // (what was written ahead) it asks for nothing.
+        const qint64 consumed = m_sink->bytesFree() > 0 ? m_written - queued : m_consumed;
         if (consumed > m_consumed) {
             m_consumed = consumed;
             m_progress.start();
@@ -468,7 +448,7 @@ private:
         // prebuffer's worth again, and a short rest would wait there.
         if (m_running && pendingBytes() > 0 && m_written > m_playBegin && queued < drainedBytes())
             m_ranDry = true;
-        qint64 room = qMax<qint64>(0, m_sink->bytesFree());
+        qint64 room = roomAhead();
         while (room > 0 && !m_pending.empty()) {
             const Piece& piece = m_pending.front();
             const qint64 before = m_written;
@@ -493,24 +473,12 @@ private:
         }
     }
 
-    // The play's clock starts now; the event loop hears of it at once, or from the
-    // writing thread as soon as it runs.
+    // The play's clock starts now.
     void firstWritten()
     {
         m_heard = true;
         m_clockStart = Clock::now();
-        if (QThread::currentThread() == thread()) {
-            heard(m_clockStart);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, id = m_playId, at = m_clockStart] {
-                std::lock_guard lock(m_mutex);
-                if (id == m_playId && m_running)
-                    heard(at);
-            },
-            Qt::QueuedConnection);
+        heard(m_clockStart);
     }
 
     void heard(Moment at)
@@ -550,7 +518,6 @@ private:
 
     void checkEnd()
     {
-        std::lock_guard lock(m_mutex);
         if (!m_running)
             return;
         // A play whose first sample could not be written yet keeps waiting for it.
@@ -591,12 +558,6 @@ private:
     qint64 m_stoppedAtNs = 0;
     bool m_running = false;
     bool m_heard = false;
-    quint64 m_playId = 0;
-    // The writing thread's, and everything above.
-    mutable std::recursive_mutex m_mutex;
-    std::condition_variable_any m_wake;
-    bool m_quit = false;
-    std::thread m_writer;
 };
 
 } // namespace
