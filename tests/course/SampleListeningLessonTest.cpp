@@ -47,7 +47,6 @@ TEST_P(SampleListeningLessonTest, TaskOneHearsEachSentenceByItsSpanAndPassesWith
     EXPECT_TRUE(tv->Text1.Text().startsWith(source.title + QStringLiteral("\r\n1) ") + source.lines.at(0)));
 
     // The first sentence chosen from the list by its number, then each next one with ">>", each heard to its end.
-    tv->Combo2.setFocus();
     QTest::keyClicks(&tv->Combo2, QStringLiteral("1"));
     ASSERT_EQ(tv->Combo2.ListIndex(), 3);
     for (int k = 1; k <= source.lines.size(); ++k) {
