@@ -49,8 +49,8 @@ protected:
         m_program.setProcessEnvironment(env);
         m_program.setWorkingDirectory(m_dir.path());
         m_program.start(program, {});
-        ASSERT_TRUE(m_program.waitForStarted(5000));
-        ASSERT_FALSE(line("ready", 30000).isEmpty()) << m_program.readAllStandardError().toStdString();
+        ASSERT_TRUE(m_program.waitForStarted(HungRunMs));
+        ASSERT_FALSE(line("ready", HungRunMs).isEmpty()) << m_program.readAllStandardError().toStdString();
     }
 
     void TearDown() override
@@ -83,7 +83,7 @@ protected:
     bool drive(const QByteArray& command)
     {
         m_program.write(command + '\n');
-        return !line("done", 10000).isEmpty();
+        return !line("done", HungRunMs).isEmpty();
     }
 
     // The program's shown windows by name.
@@ -92,7 +92,7 @@ protected:
         QMap<QString, xcb_window_t> shown;
         m_program.write("windows\n");
         for (;;) {
-            const QByteArray l = line("", 10000);
+            const QByteArray l = line("", HungRunMs);
             if (l.isEmpty() || l == "done")
                 return shown;
             const QList<QByteArray> words = l.split(' ');
@@ -106,7 +106,7 @@ protected:
     {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 10000) {
+        while (waited.elapsed() < HungRunMs) {
             const std::vector<xcb_window_t> order = m_x.stacking();
             const bool all = std::all_of(shown.begin(), shown.end(), [&](xcb_window_t id) {
                 return m_x.viewable(id) && std::find(order.begin(), order.end(), id) != order.end();

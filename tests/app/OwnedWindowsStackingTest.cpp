@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(shown.contains(QStringLiteral("Background")));
         ASSERT_TRUE(onScreen(shown));
         ASSERT_TRUE(m_x.click(FreeX, FreeY)) << "xdotool failed (scripts/setup installs it)";
-        ASSERT_EQ(line("pressed", 10000), QByteArray("pressed Background"));
+        ASSERT_EQ(line("pressed", HungRunMs), QByteArray("pressed Background"));
         // The program has handled the press and what followed from it.
         windows();
         const std::vector<xcb_window_t> order = m_x.stacking();

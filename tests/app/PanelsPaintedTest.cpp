@@ -41,7 +41,7 @@ protected:
             const int first = m_firstDrawn.value(name, 0);
             if (first > 0 ? drawn * 2 >= first : drawn > 0)
                 break;
-            if (waited.elapsed() > 5000)
+            if (waited.elapsed() > HungRunMs)
                 break;
             m_program.waitForReadyRead(20);
         }
@@ -55,7 +55,7 @@ protected:
     bool clickMenu()
     {
         const auto [left, top] = m_x.origin(windows().value(QStringLiteral("Begin")));
-        return m_x.click(left + 20, top + 300) && line("pressed", 10000) == "pressed Begin";
+        return m_x.click(left + 20, top + 300) && line("pressed", HungRunMs) == "pressed Begin";
     }
 
     QMap<QString, int> m_firstDrawn;

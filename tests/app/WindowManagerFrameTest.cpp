@@ -39,7 +39,7 @@ protected:
         p.start(QStringLiteral(FRAME_PROBE_PATH),
             waitForWindowManager ? QStringList { QStringLiteral("--wait-for-wm") } : QStringList {});
         Learned learned;
-        if (!p.waitForFinished(30000)) {
+        if (!p.waitForFinished(HungRunMs)) {
             p.kill();
             p.waitForFinished(5000);
             ADD_FAILURE() << "the probe did not end";

@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+// The bound of every wait on the X server, the window manager and the programs on it. It only ends a hung run: a
+// loaded machine takes many times longer than a quiet one, and a test waits for the state, never for a time.
+constexpr int HungRunMs = 120000;
+
 class XServer
 {
 public:
@@ -43,7 +47,7 @@ public:
         QByteArray out;
         QElapsedTimer waited;
         waited.start();
-        while (m_server.state() != QProcess::NotRunning && !out.contains('\n') && waited.elapsed() < 10000) {
+        while (m_server.state() != QProcess::NotRunning && !out.contains('\n') && waited.elapsed() < HungRunMs) {
             m_server.waitForReadyRead(200);
             out += m_server.readAllStandardOutput();
         }
@@ -73,7 +77,7 @@ public:
         m_windowManager.start(openbox, { QStringLiteral("--sm-disable") });
         QElapsedTimer waited;
         waited.start();
-        while (!windowManagerRuns() && waited.elapsed() < 10000)
+        while (!windowManagerRuns() && waited.elapsed() < HungRunMs)
             m_windowManager.waitForFinished(50);
         if (!windowManagerRuns()) {
             why = QStringLiteral("openbox did not take the screen");
@@ -164,7 +168,7 @@ public:
         xdotool.start(QStringLiteral("xdotool"),
             { QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
                 QStringLiteral("1") });
-        return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit
+        return xdotool.waitForFinished(HungRunMs) && xdotool.exitStatus() == QProcess::NormalExit
             && xdotool.exitCode() == 0;
     }
 

@@ -1,6 +1,6 @@
-// On the sample course, tasks 2, 3 and 7 of each text lesson are worked from the lesson chooser through the windows'
-// own controls and keys: a pass writes the next task into the progress file, a fail leaves the file as it was, and
-// leaving an unfinished task asks first and stays on OK.
+// On the sample course, tasks 2, 3 and 7 of each lesson, text or listening, are worked from the lesson chooser through
+// the windows' own controls and keys: a pass writes the next task into the progress file, a fail leaves the file as it
+// was, and leaving an unfinished task asks first and stays on OK.
 #include "support/LoadedWindow.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/SampleCourseFixture.h"
@@ -25,6 +25,9 @@
 
 namespace
 {
+
+// The lessons of the sample course: text lessons, then listening lessons.
+const int SampleLessons[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 81, 82 };
 
 // A new word of a lesson as its source gives it.
 struct SourceWord {
@@ -87,9 +90,11 @@ LessonSource ReadLessonSource(int n)
 QString NewCharacters(int n)
 {
     QString earlier;
-    for (int m = 1; m < n; ++m)
-        for (const SourceWord& w : ReadLessonSource(m).words)
-            earlier += w.chinese;
+    for (const int m : SampleLessons) {
+        if (m < n)
+            for (const SourceWord& w : ReadLessonSource(m).words)
+                earlier += w.chinese;
+    }
     QString chars;
     for (const SourceWord& w : ReadLessonSource(n).words)
         for (const QChar c : w.chinese)
@@ -136,9 +141,6 @@ QStringList Looks(QWidget& w)
     }
     return looks;
 }
-
-// The text lessons of the sample course.
-const int TextLessons[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 
 class SampleDrillTasksTest : public SampleCourseFixture
 {
@@ -209,6 +211,11 @@ const VocabularyRun VocabularyRuns[] = {
     { 8, 15, 15, 100 },
     { 9, 16, 16, 100 },
     { 10, 8, 8, 100 },
+    { 81, 36, 36, 100 },
+    { 81, 36, 29, 81 },
+    { 81, 36, 28, 78 },
+    { 82, 11, 11, 100 },
+    { 82, 11, 8, 73 },
 };
 
 } // namespace
@@ -338,6 +345,10 @@ const QuestionRun QuestionRuns[] = {
     { 8, "rrrrr", true },
     { 9, "rrrrr", true },
     { 10, "rrrr", true },
+    { 81, "rrrr", true },
+    { 81, "wwww", false },
+    { 82, "rrrr", true },
+    { 82, "wwwr", true },
 };
 
 } // namespace
@@ -453,6 +464,12 @@ const TypingRun TypingRuns[] = {
     { 8, 15, 0, 100 },
     { 9, 18, 0, 100 },
     { 10, 9, 0, 100 },
+    { 81, 21, 0, 100 },
+    { 81, 21, 4, 81 },
+    { 81, 21, 5, 76 },
+    { 82, 13, 0, 100 },
+    { 82, 13, 2, 85 },
+    { 82, 13, 3, 77 },
 };
 
 void KeyIn(Typing& w, const QString& letters)
@@ -615,7 +632,7 @@ const LeaveCase LeaveCases[] = {
 
 TEST_F(SampleDrillTasksTest, LeavingAnUnfinishedTaskAsksAndOkStays)
 {
-    for (int n : TextLessons) {
+    for (int n : SampleLessons) {
         for (const LeaveCase& c : LeaveCases) {
             SCOPED_TRACE(testing::Message() << "lesson " << n << ", " << c.window);
             ASSERT_NO_FATAL_FAILURE(openAt(n, c.task));

@@ -1,4 +1,4 @@
-// On the sample course, the listening lesson's tasks 1 and 6 are worked and passed from the lesson chooser: each
+// On the sample course, tasks 1 and 6 of each listening lesson are worked and passed from the lesson chooser: each
 // sentence chosen is heard by its own span and shown, the read-aloud walk speaks every Chinese character of the text
 // and then each sentence twice, and each pass writes the next task into the progress file.
 #include "SampleLessonFixture.h"
@@ -10,18 +10,20 @@
 #include "reading/ListeningTV.h"
 #include "reading/Notepad.h"
 
+#include <QTest>
+
 #include <map>
 
 namespace
 {
 
-constexpr int Lesson = 81;
-
-using SampleListeningLessonTest = SampleLessonFixture;
-
-QByteArray progressBytes(int task)
+class SampleListeningLessonTest : public SampleLessonFixture, public ::testing::WithParamInterface<int>
 {
-    return QByteArray(1, char(Lesson)) + QByteArray(1, '\0') + QByteArray(1, char(task)) + QByteArray(1, '\0');
+};
+
+QByteArray progressBytes(int lesson, int task)
+{
+    return QByteArray(1, char(lesson)) + QByteArray(1, '\0') + QByteArray(1, char(task)) + QByteArray(1, '\0');
 }
 
 bool chinese(QChar c)
@@ -31,10 +33,12 @@ bool chinese(QChar c)
 
 } // namespace
 
-TEST_F(SampleListeningLessonTest, TaskOneHearsEachSentenceByItsSpanAndPassesWithATranslation)
+TEST_P(SampleListeningLessonTest, TaskOneHearsEachSentenceByItsSpanAndPassesWithATranslation)
 {
-    const Source source = lessonSource(Lesson);
-    ASSERT_NO_FATAL_FAILURE(openSampleLesson(Lesson, 1));
+    const int lesson = GetParam();
+    const Source source = lessonSource(lesson);
+    ASSERT_FALSE(source.lines.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openSampleLesson(lesson, 1));
     ASSERT_EQ(TextLineCount, source.lines.size());
     open(0);
     ListeningTV* tv = Windows::Loaded<ListeningTV>();
@@ -42,8 +46,9 @@ TEST_F(SampleListeningLessonTest, TaskOneHearsEachSentenceByItsSpanAndPassesWith
     ASSERT_EQ(tv->Combo2.ListCount(), 3 + source.lines.size());
     EXPECT_TRUE(tv->Text1.Text().startsWith(source.title + QStringLiteral("\r\n1) ") + source.lines.at(0)));
 
-    // The first sentence chosen, then each next one with ">>", each heard to its end.
-    tv->Combo2.setListIndex(3);
+    // The first sentence chosen from the list by its number, then each next one with ">>", each heard to its end.
+    QTest::keyClicks(&tv->Combo2, QStringLiteral("1"));
+    ASSERT_EQ(tv->Combo2.ListIndex(), 3);
     for (int k = 1; k <= source.lines.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(heardLine(&tv->MMControl1), k);
@@ -53,32 +58,37 @@ TEST_F(SampleListeningLessonTest, TaskOneHearsEachSentenceByItsSpanAndPassesWith
         EXPECT_EQ(tv->Command5.Caption(), QStringLiteral("Play"));
         EXPECT_EQ(tv->Command3.isEnabled(), k < source.lines.size());
         if (k < source.lines.size())
-            tv->Command3.click();
+            QTest::mouseClick(&tv->Command3, Qt::LeftButton);
     }
 
-    // The learner's translation, handed in by closing the window.
+    // The learner's translation, typed on the notepad and handed in by closing the window.
     ASSERT_TRUE(Windows::IsLoaded<Notepad>());
-    Windows::Loaded<Notepad>()->Text1.setText(PassingTranslation(tv->Text1.Text().size()));
+    Notepad& notepad = *Windows::Loaded<Notepad>();
+    const QString translation = PassingTranslation(tv->Text1.Text().size());
+    QTest::keyClicks(&notepad.Text1, translation);
+    ASSERT_EQ(notepad.Text1.Text(), translation);
     MsgBoxRecorder boxes;
-    tv->Command1.click();
+    QTest::mouseClick(&tv->Command1, Qt::LeftButton);
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_FALSE(Windows::IsLoaded<ListeningTV>());
-    EXPECT_EQ(readFile(QStringLiteral("Study.zem")), progressBytes(2));
+    EXPECT_EQ(readFile(QStringLiteral("Study.zem")), progressBytes(lesson, 2));
     expectMenusBack();
     EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(1));
 }
 
-TEST_F(SampleListeningLessonTest, TaskSixSpeaksEveryCharacterOfTheTextThenEachSentenceTwiceAndPasses)
+TEST_P(SampleListeningLessonTest, TaskSixSpeaksEveryCharacterOfTheTextThenEachSentenceTwiceAndPasses)
 {
-    const Source source = lessonSource(Lesson);
-    ASSERT_NO_FATAL_FAILURE(openSampleLesson(Lesson, 6));
+    const int lesson = GetParam();
+    const Source source = lessonSource(lesson);
+    ASSERT_FALSE(source.lines.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openSampleLesson(lesson, 6));
     open(5);
     ListeningTV* tv = Windows::Loaded<ListeningTV>();
     ASSERT_TRUE(tv);
     const QString shown = tv->Text1.Text();
     ASSERT_TRUE(tv->Command5.isEnabled());
     MsgBoxRecorder boxes;
-    tv->Command5.click();
+    QTest::mouseClick(&tv->Command5, Qt::LeftButton);
 
     // The syllables heard while each word stood selected, by the word's place in the text.
     std::map<int, std::pair<QString, int>> words;
@@ -124,7 +134,10 @@ TEST_F(SampleListeningLessonTest, TaskSixSpeaksEveryCharacterOfTheTextThenEachSe
     EXPECT_EQ(sentences, twice);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.at(0).text, PassText(6));
-    EXPECT_EQ(readFile(QStringLiteral("Study.zem")), progressBytes(7));
+    EXPECT_EQ(readFile(QStringLiteral("Study.zem")), progressBytes(lesson, 7));
     expectMenusBack();
     EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(6));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SampleListeningLessonTest, ::testing::Values(81, 82),
+    [](const ::testing::TestParamInfo<int>& info) { return "Lesson" + std::to_string(info.param); });

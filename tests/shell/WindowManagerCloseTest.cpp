@@ -1,6 +1,7 @@
 // A window closed by the window manager, busy or not, leaves what its own Close leaves: activity code, menus,
 // dictionary, companions, and no sound playing and no timer running.
 #include "support/ChooserFixture.h"
+#include "support/CourseTables.h"
 #include "support/LoadedWindow.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
@@ -100,16 +101,7 @@ protected:
         writeDataFile(QStringLiteral("Spoken/Script.zem"),
             { QStringLiteral("1"), QStringLiteral("你好！=Hello!"), QStringLiteral("你好！=Hello!") },
             QStringLiteral("SP"));
-        CharacterEntry entry;
-        entry.Char = QStringLiteral("爸");
-        CharReading reading;
-        reading.Letter = QStringLiteral("b");
-        reading.Syllable = QStringLiteral("ba");
-        reading.Tone = reading.SoundTone = reading.SourceTone = QStringLiteral("4");
-        entry.Readings.append(reading);
-        entry.ReadingCount = 1;
-        CharacterIndex.append(entry);
-        ++CharacterCount;
+        AddCharacter(QStringLiteral("爸"), { QStringLiteral("b.a4") });
     }
 
     EndState endState() const

@@ -4,6 +4,7 @@
 #include "platform/MMControl.h"
 #include "platform/MediaBackend.h"
 #include "platform/Windows.h"
+#include "support/CourseTables.h"
 #include "support/EventLoop.h"
 #include "support/ProgramFixture.h"
 #include "support/SinkMonitor.h"
@@ -38,16 +39,7 @@ protected:
         }
         writeFile(QStringLiteral("Characters/2.zem"), bytes);
         ASSERT_TRUE(WriteNoiseSound(path(QStringLiteral("Phonetic Symbols/B/ba4.wav")), 700, 21));
-        CharacterEntry entry;
-        entry.Char = QStringLiteral("爸");
-        CharReading reading;
-        reading.Letter = QStringLiteral("b");
-        reading.Syllable = QStringLiteral("ba");
-        reading.Tone = reading.SoundTone = reading.SourceTone = QStringLiteral("4");
-        entry.Readings.append(reading);
-        entry.ReadingCount = 1;
-        CharacterIndex.append(entry);
-        CharacterCount = 1;
+        AddCharacter(QStringLiteral("爸"), { QStringLiteral("b.a4") });
 
         m_previous = CurrentMediaBackendFactory();
         SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));

@@ -2,6 +2,7 @@
 // start again after the last point and speak the character on their own player; bad stroke files never crash.
 #include "ToolFixture.h"
 
+#include "support/CourseTables.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 #include "support/Timers.h"
@@ -58,26 +59,9 @@ protected:
     void SetUp() override
     {
         ToolFixture::SetUp();
-        addCharacter(QStringLiteral("爸"), QStringLiteral("b"), QStringLiteral("ba"), QStringLiteral("4"));
+        AddCharacter(QStringLiteral("爸"), { QStringLiteral("b.a4") });
         tools().Command6.click();
         player.clearCommands();
-    }
-
-    static void addCharacter(
-        const QString& character, const QString& letter, const QString& syllable, const QString& tone)
-    {
-        CharacterEntry entry;
-        entry.Char = character;
-        CharReading reading;
-        reading.Letter = letter;
-        reading.Syllable = syllable;
-        reading.Tone = tone;
-        reading.SoundTone = tone;
-        reading.SourceTone = tone;
-        entry.Readings.append(reading);
-        entry.ReadingCount = 1;
-        CharacterIndex.append(entry);
-        ++CharacterCount;
     }
 
     void writeStrokes(int n, const QByteArray& bytes) { writeFile(QStringLiteral("Characters/%1.zem").arg(n), bytes); }
