@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <climits>
 
@@ -256,7 +257,20 @@ void TextBox::setText(const QString& text)
     // The same text again changes nothing and raises no Change (a Change handler may set the text).
     if (t == plain())
         return;
+    takeSizeBeforeShow();
     setPlainText(t);
+}
+
+// Qt lays out a scroll area's viewport in its resize event, which a hidden widget only gets when first shown: until
+// then the viewport keeps the size it was made with (98 x 28 pixels), and a caret kept visible in it would scroll
+// a first line taller than that, or a wrapped title's first line, out of sight. The box takes its own size at once.
+void TextBox::takeSizeBeforeShow()
+{
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resized(size(), QSize());
+    QCoreApplication::sendEvent(this, &resized);
 }
 
 int TextBox::SelStart() const
@@ -266,6 +280,7 @@ int TextBox::SelStart() const
 
 void TextBox::setSelStart(int position)
 {
+    takeSizeBeforeShow();
     QTextCursor c = textCursor();
     c.setPosition(toInternal(plain(), qMax(0, position)));
     setTextCursor(c);
@@ -280,6 +295,7 @@ int TextBox::SelLength() const
 
 void TextBox::setSelLength(int length)
 {
+    takeSizeBeforeShow();
     const QString text = plain();
     QTextCursor c = textCursor();
     const int start = c.selectionStart();

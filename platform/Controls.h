@@ -271,6 +271,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void takeSizeBeforeShow();
     // The document's text with its line breaks as '\n', nothing else changed.
     QString plain() const;
     // Room left under MaxLength for text replacing the current selection.

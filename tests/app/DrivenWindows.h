@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 class DrivenWindowsTest : public ::testing::Test
 {
@@ -20,6 +21,12 @@ protected:
     // Starts the server (and openbox when withWindowManager), then the program, and waits until its lesson chooser is
     // on screen.
     void startProgram(bool withWindowManager)
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram(withWindowManager, [](const QString&) {}));
+    }
+
+    // The same, with a course written into the program's folder beside the bare one (which it may overwrite).
+    void startProgram(bool withWindowManager, const std::function<void(const QString&)>& writeCourse)
     {
         QString why;
         ASSERT_TRUE(m_x.start(why)) << why.toStdString();
@@ -34,6 +41,7 @@ protected:
         QFile title(m_dir.filePath(QStringLiteral("Lessons/Title.zem")));
         ASSERT_TRUE(title.open(QIODevice::WriteOnly));
         title.close();
+        ASSERT_NO_FATAL_FAILURE(writeCourse(m_dir.path()));
 
         QProcessEnvironment env = m_x.environment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -1,7 +1,8 @@
 // A learner's walk through the sample course from the program's start, through the windows' own controls: every task
 // of lesson 1 passed and its new words used, after which the chooser offers lesson 2; each pass moves the progress
 // file on and brings the menus back with the task reached; every tool does its main action; and every window met is
-// pictured with its Chinese text drawn in a font that has the glyphs.
+// pictured with its Chinese text drawn in a font that has the glyphs, whole and on the screen, on a screen of
+// 1024 x 768 and one of 1280 x 1024.
 #include "support/LabelText.h"
 #include "support/LoadedWindow.h"
 #include "support/MsgBoxRecorder.h"
@@ -30,7 +31,9 @@
 #include "shell/Begin.h"
 #include "shell/Begin1.h"
 #include "shell/Begin4.h"
+#include "shell/Setting.h"
 #include "shell/StartOrNot.h"
+#include "shell/frmAbout.h"
 #include "tools/Alphabet1.h"
 #include "tools/Chat.h"
 #include "tools/Figure.h"
@@ -53,12 +56,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -170,19 +176,29 @@ QStringList Overlaps(const QWidget& window)
     return found;
 }
 
-class LessonWalkTest : public ShellFixture
+class LessonWalkTest : public ShellFixture, public ::testing::WithParamInterface<QSize>
 {
 protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        const QSize screen = GetParam();
+        Platform().screenSizeTwips = [screen] { return screen * 15; };
         // The machine's own fonts decide, as when the program starts.
         Platform().displayCheck = ResetAndGetDisplayCheck();
         ASSERT_NO_FATAL_FAILURE(MakeTextOnlyCourse(m_dir.path(), m_work));
         // The full course's folder of number words, where the numbers tool keeps its lists.
         QDir().mkpath(path(QStringLiteral("Numbers")));
-        QDir().mkpath(QStringLiteral(LESSON_WALK_SCREENS_DIR));
+        QDir().mkpath(screensFolder());
     }
+
+    // The pictures of one screen size, as "1024x768".
+    static QString sizeName(const QSize& screen)
+    {
+        return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    }
+
+    static QString screensFolder() { return QStringLiteral(LESSON_WALK_SCREENS_DIR "/") + sizeName(GetParam()); }
 
     static std::function<bool()> ResetAndGetDisplayCheck()
     {
@@ -272,12 +288,41 @@ protected:
     void picture()
     {
         QApplication::processEvents();
+        // The screen as the learner sees it: each window at its place, above the window that owns it.
+        const QSize size = GetParam();
+        QImage screen(size, QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        QPainter painter(&screen);
+        QList<Form*> shown;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* form = dynamic_cast<Form*>(top);
-            if (!form || !form->isVisible())
-                continue;
+            if (auto* form = dynamic_cast<Form*>(top); form && form->isVisible())
+                shown.append(form);
+        }
+        const auto owners = [](const QWidget* w) {
+            int n = 0;
+            for (const QWindow* owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr; owner;
+                 owner = owner->transientParent())
+                ++n;
+            return n;
+        };
+        std::stable_sort(shown.begin(), shown.end(), [&](Form* a, Form* b) { return owners(a) < owners(b); });
+        QStringList names;
+        for (Form* form : shown) {
             const QString name = form->Name();
-            EXPECT_TRUE(form->grab().save(QStringLiteral(LESSON_WALK_SCREENS_DIR "/%1.png").arg(name)));
+            names << name;
+            const QPixmap shot = form->grab();
+            EXPECT_TRUE(shot.save(screensFolder() + QStringLiteral("/%1.png").arg(name)));
+            const QRect place(QPoint(qRound(form->Left() / 15), qRound(form->Top() / 15)), shot.size());
+            painter.drawPixmap(place.topLeft(), shot);
+            EXPECT_TRUE(QRect(QPoint(), size).contains(place))
+                << name.toStdString() << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+                << place.height() << " is not wholly on the screen";
+        }
+        painter.end();
+        names.sort();
+        EXPECT_TRUE(screen.save(screensFolder() + QStringLiteral("/screen-%1.png").arg(names.join(QLatin1Char('+')))));
+        for (Form* form : shown) {
+            const QString name = form->Name();
             QList<QWidget*> widgets { form };
             widgets += form->findChildren<QWidget*>();
             for (QWidget* w : widgets) {
@@ -320,13 +365,18 @@ protected:
     {
         QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Windows of the "
                                       "lesson walk</title></head>\n<body>\n");
-        // Every window pictured so far, by this test or the others.
-        const QStringList shots = QDir(QStringLiteral(LESSON_WALK_SCREENS_DIR))
-                                      .entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
-        for (const QString& shot : shots) {
-            const QString name = shot.chopped(4);
-            html += QStringLiteral("<figure><img src=\"%1.png\" alt=\"%1\"><figcaption>%1</figcaption></figure>\n")
-                        .arg(name);
+        // Every window pictured so far, by this test or the others, at each screen size.
+        for (const QString& folder : { QString(), sizeName(QSize(1024, 768)), sizeName(QSize(1280, 1024)) }) {
+            const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+            if (!folder.isEmpty())
+                html += QStringLiteral("<h2>%1</h2>\n").arg(folder);
+            const QStringList shots = QDir(QStringLiteral(LESSON_WALK_SCREENS_DIR "/") + folder)
+                                          .entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
+            for (const QString& shot : shots) {
+                const QString name = prefix + shot.chopped(4);
+                html += QStringLiteral("<figure><img src=\"%1.png\" alt=\"%1\"><figcaption>%1</figcaption></figure>\n")
+                            .arg(name);
+            }
         }
         html += QStringLiteral("</body></html>\n");
         QFile index(QStringLiteral(LESSON_WALK_SCREENS_DIR "/index.html"));
@@ -528,7 +578,7 @@ protected:
     QTemporaryDir m_work;
 };
 
-TEST_F(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
+TEST_P(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
 {
     SetRandomSource(SeededDraws(24));
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -625,7 +675,7 @@ TEST_F(LessonWalkTest, LessonOneFromTheStartToTheOfferOfLessonTwo)
     EXPECT_EQ(Windows::Loaded<Text>()->Label2.Caption(), QStringLiteral("Lesson 2"));
 }
 
-TEST_F(LessonWalkTest, ListeningLessonTasksOneAndSix)
+TEST_P(LessonWalkTest, ListeningLessonTasksOneAndSix)
 {
     SetRandomSource(SeededDraws(81));
     ASSERT_NO_FATAL_FAILURE(startProgram(81, 1));
@@ -689,7 +739,7 @@ TEST_F(LessonWalkTest, ListeningLessonTasksOneAndSix)
     expectPassed("ListeningTV", 81, 7);
 }
 
-TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
+TEST_P(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
 {
     // The tutor of the settings, at 127.0.0.2.
     QByteArray settings;
@@ -702,6 +752,13 @@ TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
     writeFile(QStringLiteral("Chat.txt"), QStringLiteral("1太好了🎉\r\n0谢谢老师😀\r\n").toUtf8());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     Begin& menu = *Windows::Loaded<Begin>();
+    // The settings and the about panel pictured on the way.
+    QTest::mouseClick(&menu.Image3(3), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return Windows::IsLoaded<Setting>() && Windows::Loaded<Setting>()->Visible(); }));
+    picture();
+    QTest::mouseClick(&menu.Image3(4), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return Windows::IsLoaded<frmAbout>() && Windows::Loaded<frmAbout>()->Visible(); }));
+    picture();
     QTest::mouseClick(&menu.Image3(2), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return Windows::IsLoaded<Begin4>() && Windows::Loaded<Begin4>()->Visible(); }));
     picture();
@@ -837,5 +894,10 @@ TEST_F(LessonWalkTest, EveryToolOpensDoesItsMainActionAndCloses)
             ADD_FAILURE() << "box: " << box.text.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonWalkTest, ::testing::Values(QSize(1024, 768), QSize(1280, 1024)),
+    [](const ::testing::TestParamInfo<QSize>& info) {
+        return "Screen" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+    });
 
 } // namespace
