@@ -1,8 +1,8 @@
 #include "core/SettingsRecord.h"
 
 #include "core/Module1.h"
-#include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
+#include "platform/SaveWarning.h"
 
 QString SettingsFilePath()
 {
@@ -31,7 +31,6 @@ bool SaveSettingsRecord(const SettingsRecord& record)
 {
     if (WriteSettingsRecord(record))
         return true;
-    MsgBox(QStringLiteral("The file ") + SettingsFilePath() + QStringLiteral(" could not be saved!"), vbExclamation,
-        QStringLiteral("Warning"));
+    WarnNotSaved(SettingsFilePath());
     return false;
 }

@@ -8,6 +8,7 @@
 #include "platform/Gbk.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/SaveWarning.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/Windows.h"
@@ -357,8 +358,7 @@ void Chat::Command2_Click()
     // Cleared for good: the old history does not come back at the next opening.
     const QString path = ChatHistoryPath();
     if (FileExists(path) && !WriteTextFile(path, QString()))
-        MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved!"), vbExclamation,
-            QStringLiteral("Warning"));
+        WarnNotSaved(path);
     Combo1.SetFocus();
     VScroll1.setEnabled(false);
 }
@@ -379,8 +379,7 @@ void Chat::SaveHistory()
         return;
     const QString path = ChatHistoryPath();
     if (!WriteTextFile(path, ChatHistoryText(History)))
-        MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved!"), vbExclamation,
-            QStringLiteral("Warning"));
+        WarnNotSaved(path);
 }
 
 void Chat::Command3_Click()
