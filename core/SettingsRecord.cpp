@@ -4,6 +4,8 @@
 #include "platform/RecordFile.h"
 #include "platform/SaveWarning.h"
 
+#include <QStringList>
+
 QString SettingsFilePath()
 {
     return AppFolder + QStringLiteral("Setting.zem");
@@ -18,6 +20,19 @@ SettingsRecord ReadSettingsRecord()
         record.TutorAddress[std::size_t(i)] = fields.at(1 + i);
     record.TutorPort = fields.at(5);
     return record;
+}
+
+QString TutorAddressText(const SettingsRecord& record)
+{
+    QStringList octets;
+    for (const qint16 octet : record.TutorAddress)
+        octets.append(QString::number(octet));
+    return octets.join(QLatin1Char('.'));
+}
+
+qint16 TutorPortOrDefault(const SettingsRecord& record)
+{
+    return record.TutorPort == 0 ? DefaultTutorPort : record.TutorPort;
 }
 
 bool WriteSettingsRecord(const SettingsRecord& record)

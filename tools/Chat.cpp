@@ -23,7 +23,6 @@ namespace
 {
 
 constexpr int Rows = 12;
-constexpr int DefaultPort = 1980;
 constexpr quint32 ReceivedColor = 0xFFFFC0;
 constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 DarkRed = 0xC0;
@@ -133,18 +132,16 @@ void Chat::Form_Load()
     SetSpokenBar(*this, ActivityChat, &FenPeiTiao1);
 
     const SettingsRecord settings = ReadSettingsRecord();
-    QStringList octets;
     bool octetsValid = true;
     bool allZero = true;
     for (const qint16 octet : settings.TutorAddress) {
-        octets.append(QString::number(octet));
         octetsValid = octetsValid && octet >= 0 && octet <= 255;
         allZero = allZero && octet == 0;
     }
-    m_port = settings.TutorPort == 0 ? DefaultPort : settings.TutorPort;
+    m_port = TutorPortOrDefault(settings);
     // An unset address (0.0.0.0) would reach this very computer: it is no tutor.
     m_tutorValid = octetsValid && !allZero && m_port > 0;
-    m_tutor = m_tutorValid ? QHostAddress(octets.join(QLatin1Char('.'))) : QHostAddress();
+    m_tutor = m_tutorValid ? QHostAddress(TutorAddressText(settings)) : QHostAddress();
 
     Winsock1->Close();
     if (m_port > 0 && !Winsock1->Bind(Platform().chatAddress(), quint16(m_port)))
