@@ -1,5 +1,6 @@
 #include "tools/Chat.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/SettingsRecord.h"
@@ -12,8 +13,8 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
-#include "tools/ToolReturn.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,15 +1,16 @@
 #include "tools/Figure.h"
 
 #include "core/CourseLayout.h"
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
 #include "platform/MsgBox.h"
 #include "platform/SaveWarning.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "tools/ChineseNumbers.h"
 #include "tools/NumberLists.h"
-#include "tools/ToolReturn.h"
 
 namespace
 {

@@ -1,5 +1,6 @@
 #include "tools/Spoken.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -8,8 +9,8 @@
 #include "platform/MMControl.h"
 #include "platform/Random.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
-#include "tools/ToolReturn.h"
 
 #include <QEvent>
 #include <QLineEdit>
