@@ -15,10 +15,7 @@
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
-
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+#include "tools/SpeakerIcon.h"
 
 namespace
 {
@@ -29,28 +26,6 @@ constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 DarkRed = 0xC0;
 constexpr int RowTop = 720;
 constexpr int RowPitch = 345;
-
-// The picture on the speaker buttons: a loudspeaker and two sound waves.
-QIcon speakerIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath body;
-    body.moveTo(2, 6);
-    body.lineTo(5, 6);
-    body.lineTo(9, 2);
-    body.lineTo(9, 14);
-    body.lineTo(5, 10);
-    body.lineTo(2, 10);
-    body.closeSubpath();
-    p.fillPath(body, QColor(0x30, 0x30, 0x30));
-    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
-    p.drawArc(QRectF(7, 5, 5, 6), -60 * 16, 120 * 16);
-    p.drawArc(QRectF(6, 2.5, 9, 11), -60 * 16, 120 * 16);
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -78,7 +53,7 @@ void Chat::setupControls()
     Label2.setCaption(QStringLiteral("With the help of the dictionary above, you can easily understand the Chinese "
                                      "words of other party."));
 
-    const QIcon speaker = speakerIcon();
+    const QIcon speaker = SpeakerIcon();
     for (int i = 0; i < Rows; ++i) {
         TextBox& row = Text1(i);
         row.Move(330, RowTop + i * RowPitch, 9630, 330);
