@@ -1,6 +1,7 @@
 #include "shell/LanguageSettingPictures.h"
 
 #include <QPainter>
+#include <functional>
 
 namespace
 {
@@ -127,13 +128,20 @@ void drawRegionalDialog(QPainter& p, const QRect& r, int selectedTab)
     drawButton(p, QRect(314, 448, 76, 24), QStringLiteral("Apply"));
 }
 
-QPixmap languagesPicture()
+// The dialog on the given tab, its page drawn by drawPage.
+QPixmap regionalDialogPicture(int selectedTab, const std::function<void(QPainter&)>& drawPage)
 {
     QPixmap pm(404, 485);
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    drawRegionalDialog(p, pm.rect(), 1);
+    drawRegionalDialog(p, pm.rect(), selectedTab);
+    drawPage(p);
+    return pm;
+}
+
+void drawLanguagesPage(QPainter& p)
+{
     p.setPen(Qt::black);
     p.drawText(QRect(18, 62, 370, 40), Qt::TextWordWrap, QStringLiteral("Text services and input languages"));
     drawButton(p, QRect(290, 104, 92, 22), QStringLiteral("Details..."));
@@ -141,16 +149,10 @@ QPixmap languagesPicture()
     drawCheckBox(p, 22, 190, false, QStringLiteral("Install files for complex script languages"));
     drawCheckBox(p, 22, 240, true, QStringLiteral("Install files for East Asian languages"));
     drawCircle(p, QRect(10, 222, 330, 46));
-    return pm;
 }
 
-QPixmap advancedPicture()
+void drawAdvancedPage(QPainter& p)
 {
-    QPixmap pm(404, 485);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawRegionalDialog(p, pm.rect(), 2);
     p.setPen(Qt::black);
     p.drawText(QRect(18, 62, 370, 20), Qt::AlignLeft, QStringLiteral("Language for non-Unicode programs"));
     p.drawText(QRect(18, 86, 370, 40), Qt::TextWordWrap,
@@ -165,7 +167,6 @@ QPixmap advancedPicture()
     p.drawText(QRect(18, 190, 370, 20), Qt::AlignLeft, QStringLiteral("Code page conversion tables"));
     p.setPen(QColor(127, 157, 185));
     p.drawRect(QRect(18, 214, 368, 150));
-    return pm;
 }
 
 } // namespace
@@ -176,8 +177,8 @@ QPixmap LanguageSettingPicture(int step)
     case 1:
         return controlPanelPicture();
     case 2:
-        return languagesPicture();
+        return regionalDialogPicture(1, drawLanguagesPage);
     default:
-        return advancedPicture();
+        return regionalDialogPicture(2, drawAdvancedPage);
     }
 }
