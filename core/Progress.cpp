@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
+#include "platform/SaveWarning.h"
 #include "platform/WindowLink.h"
 
 namespace
@@ -63,8 +64,7 @@ void AdvanceProgress()
     ProgressTask = qint16(task);
 
     if (!WriteRecordFields(ProgressFilePath(), { ProgressLesson, ProgressTask }))
-        MsgBox(QStringLiteral("The file ") + ProgressFilePath() + QStringLiteral(" could not be saved!"), vbExclamation,
-            QStringLiteral("Warning"));
+        WarnNotSaved(ProgressFilePath());
 
     if (const auto refresh = lessonRowsRefresher().Value())
         refresh();

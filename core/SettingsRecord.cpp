@@ -1,8 +1,10 @@
 #include "core/SettingsRecord.h"
 
 #include "core/Module1.h"
-#include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
+#include "platform/SaveWarning.h"
+
+#include <QStringList>
 
 QString SettingsFilePath()
 {
@@ -20,6 +22,19 @@ SettingsRecord ReadSettingsRecord()
     return record;
 }
 
+QString TutorAddressText(const SettingsRecord& record)
+{
+    QStringList octets;
+    for (const qint16 octet : record.TutorAddress)
+        octets.append(QString::number(octet));
+    return octets.join(QLatin1Char('.'));
+}
+
+qint16 TutorPortOrDefault(const SettingsRecord& record)
+{
+    return record.TutorPort == 0 ? DefaultTutorPort : record.TutorPort;
+}
+
 bool WriteSettingsRecord(const SettingsRecord& record)
 {
     return WriteRecordFields(SettingsFilePath(),
@@ -31,7 +46,6 @@ bool SaveSettingsRecord(const SettingsRecord& record)
 {
     if (WriteSettingsRecord(record))
         return true;
-    MsgBox(QStringLiteral("The file ") + SettingsFilePath() + QStringLiteral(" could not be saved!"), vbExclamation,
-        QStringLiteral("Warning"));
+    WarnNotSaved(SettingsFilePath());
     return false;
 }

@@ -13,7 +13,16 @@ struct SettingsRecord {
     qint16 TutorPort = 0;
 };
 
+// The tutor's port while the record holds none (0).
+constexpr qint16 DefaultTutorPort = 1980;
+
 QString SettingsFilePath();
+
+// The tutor's address as the four octets joined by "." ("0.0.0.0" while unset).
+QString TutorAddressText(const SettingsRecord& record);
+
+// The tutor's port, the default one while the record holds none.
+qint16 TutorPortOrDefault(const SettingsRecord& record);
 
 // Reads record 1 without creating the file; missing bytes read as 0.
 SettingsRecord ReadSettingsRecord();

@@ -11,7 +11,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Random.h"
 #include "platform/Windows.h"
-#include "reading/ReadingReturn.h"
+#include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
 
 namespace

@@ -12,7 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Windows.h"
-#include "reading/ReadingReturn.h"
+#include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
 
 namespace

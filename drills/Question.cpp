@@ -10,7 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Windows.h"
-#include "reading/ReadingReturn.h"
+#include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
 
 #include <algorithm>

@@ -11,8 +11,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Random.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
-#include "reading/ReadingReturn.h"
 
 #include <QPainter>
 #include <utility>

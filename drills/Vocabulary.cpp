@@ -11,7 +11,6 @@
 #include "platform/Random.h"
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
-#include "reading/ReadingReturn.h"
 
 namespace
 {

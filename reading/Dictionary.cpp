@@ -277,3 +277,14 @@ void Dictionary::Text1_MouseUp(int Button, int Shift, float X, float Y)
 {
     LookUpDetailsSelection(*this, X, Y);
 }
+
+void HideDictionary()
+{
+    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
+        dictionary->Hide();
+}
+
+void LookUpInDictionary(const QString& word)
+{
+    Windows::Load<Dictionary>().Common01(word, 0);
+}

@@ -67,3 +67,9 @@ private:
 
     QList<ResultRow> m_rows;
 };
+
+// The dictionary above a task or tool window is hidden.
+void HideDictionary();
+
+// Looks a word (characters, or pinyin with tone digits) up in the dictionary above the window.
+void LookUpInDictionary(const QString& word);

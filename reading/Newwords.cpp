@@ -5,8 +5,8 @@
 #include "core/Pinyin.h"
 #include "core/Sound.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
-#include "reading/ReadingReturn.h"
 #include "reading/RelatedRows.h"
 
 namespace

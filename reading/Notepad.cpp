@@ -1,8 +1,8 @@
 #include "reading/Notepad.h"
 
 #include "core/Module1.h"
-#include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/SaveWarning.h"
 #include "platform/TextFile.h"
 #include "platform/Windows.h"
 #include "reading/ListeningTV.h"
@@ -75,8 +75,7 @@ void Notepad::SaveTranslation()
         return;
     const QString path = TranslationPath();
     if (!WriteTextFile(path, Text1.Text() + LineEnd)) {
-        MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved!"), vbExclamation,
-            QStringLiteral("Warning"));
+        WarnNotSaved(path);
         // The next minutes try again.
         Timer1.setEnabled(true);
         return;

@@ -15,12 +15,6 @@
 #include "reading/ReadingChecks.h"
 #include "reading/WordsPanel.h"
 
-void HideDictionary()
-{
-    if (Dictionary* dictionary = Windows::Loaded<Dictionary>())
-        dictionary->Hide();
-}
-
 bool LeaveReadingWindow(MMControl* player)
 {
     if (CurrentTask == 1) {

@@ -7,9 +7,6 @@ class Form;
 class MMControl;
 class TextBox;
 
-// The dictionary above a task or tool window is hidden.
-void HideDictionary();
-
 // What the reading window of task 1 or 6 does when it closes, with the player it plays
 // on (the shared one for the text window, its own for the listening window): its
 // companions are unloaded (the notepad and the word list in task 1, the related

@@ -54,9 +54,6 @@ public:
 
     // The local and the Beijing clock lines for a moment of local time.
     static std::pair<QString, QString> ClockLines(const QDateTime& now, qint16 beijingAhead);
-    // The heading picture of the read-aloud task, 770 x 370 pixels, and where it writes its title.
-    static QPixmap HeadingPicture();
-    static constexpr QRect HeadingTitleArea { 16, 25, 126, 15 };
 
 private:
     void setupControls();

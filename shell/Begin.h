@@ -44,13 +44,6 @@ public:
     void ExitProgram();
     bool Exiting() const { return m_exiting; }
 
-    // The menu artwork, and the hover and selected looks of item i (1 to 5).
-    // The pictures are drawn once for the program's run, at the latest by the first load.
-    static void DrawPictures();
-    static QPixmap MenuArtwork();
-    static QPixmap HoverPicture(int i);
-    static QPixmap SelectedPicture(int i);
-
 private:
     void setupControls();
     Form* panel(int i, bool load);

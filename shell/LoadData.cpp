@@ -4,7 +4,6 @@
 #include "platform/WindowLink.h"
 #include "platform/Windows.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 
 namespace
@@ -87,15 +86,13 @@ void LoadData::Timer1_Timer()
     Windows::Unload(this);
 }
 
-// A close by the window manager before the timer has run does the timer's work: the
-// course is never left unloaded.
-void LoadData::closeEvent(QCloseEvent* e)
+// A close by the window manager before the timer has run does the timer's work, which
+// unloads the window: the course is never left unloaded.
+void LoadData::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (m_loaded || Windows::IsUnloading(this)) {
-        Form::closeEvent(e);
+    if (m_loaded)
         return;
-    }
-    e->ignore();
+    Cancel = 1;
     Timer1_Timer();
 }
 

@@ -24,15 +24,13 @@ public:
     Timer Timer1 { this, "Timer1", 200, false };
 
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     void Timer1_Timer();
 
     void LoadTitles();
     void LoadVocabulary();
     void BuildCharacterIndex();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void setupControls();

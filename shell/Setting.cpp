@@ -21,8 +21,6 @@
 namespace
 {
 
-constexpr int DefaultPort = 1980;
-
 // A port the record can hold: a whole number from 1 to the top of its 16-bit field.
 std::optional<qint16> portValue(const QString& text)
 {
@@ -104,7 +102,7 @@ void Setting::setupControls()
     Text4.GotFocus = [this] { selectAll(Text4); };
     Text3.Move(1440, 3000, 645, 315);
     Text3.setMaxLength(4);
-    Text3.setText(QString::number(DefaultPort));
+    Text3.setText(QString::number(DefaultTutorPort));
     Text3.setToolTip(QStringLiteral(" The Port (You can input any integer >0 here, but it must equal to its "
                                     "counterpart on your tutor's computer.)"));
     Text3.Change = [this] { Text3_Change(); };
@@ -139,12 +137,9 @@ void Setting::Form_Load()
     const int mode = record.ScreenMode >= 0 && record.ScreenMode <= 2 ? record.ScreenMode : 2;
     Option1(mode).setValue(true);
 
-    QStringList octets;
-    for (qint16 octet : record.TutorAddress)
-        octets.append(QString::number(octet));
-    const QString address = octets.join(QLatin1Char('.'));
+    const QString address = TutorAddressText(record);
     Text4.setText(address == QLatin1String("0.0.0.0") ? QString() : address);
-    Text3.setText(record.TutorPort == 0 ? QString::number(DefaultPort) : QString::number(record.TutorPort));
+    Text3.setText(QString::number(TutorPortOrDefault(record)));
 
     Command1.setEnabled(false);
 }

@@ -34,9 +34,6 @@ public:
     void Option2_Click();
     void Option3_Click();
 
-    // The pictures of the three steps, drawn at their own pixel sizes.
-    static QPixmap StepPicture(int step);
-
 private:
     void setupControls();
     void showStep(int step);

@@ -1,14 +1,15 @@
 #include "tools/Alphabet1.h"
 
 #include "core/CourseLayout.h"
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
 #include "platform/MMControl.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "tools/SyllableTable.h"
-#include "tools/ToolReturn.h"
 
 namespace
 {

@@ -1,5 +1,6 @@
 #include "tools/Chat.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/SettingsRecord.h"
@@ -8,48 +9,23 @@
 #include "platform/Gbk.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
+#include "platform/SaveWarning.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
-#include "tools/ToolReturn.h"
-
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+#include "tools/SpeakerIcon.h"
 
 namespace
 {
 
 constexpr int Rows = 12;
-constexpr int DefaultPort = 1980;
 constexpr quint32 ReceivedColor = 0xFFFFC0;
 constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 DarkRed = 0xC0;
 constexpr int RowTop = 720;
 constexpr int RowPitch = 345;
-
-// The picture on the speaker buttons: a loudspeaker and two sound waves.
-QIcon speakerIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath body;
-    body.moveTo(2, 6);
-    body.lineTo(5, 6);
-    body.lineTo(9, 2);
-    body.lineTo(9, 14);
-    body.lineTo(5, 10);
-    body.lineTo(2, 10);
-    body.closeSubpath();
-    p.fillPath(body, QColor(0x30, 0x30, 0x30));
-    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
-    p.drawArc(QRectF(7, 5, 5, 6), -60 * 16, 120 * 16);
-    p.drawArc(QRectF(6, 2.5, 9, 11), -60 * 16, 120 * 16);
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -77,7 +53,7 @@ void Chat::setupControls()
     Label2.setCaption(QStringLiteral("With the help of the dictionary above, you can easily understand the Chinese "
                                      "words of other party."));
 
-    const QIcon speaker = speakerIcon();
+    const QIcon speaker = SpeakerIcon();
     for (int i = 0; i < Rows; ++i) {
         TextBox& row = Text1(i);
         row.Move(330, RowTop + i * RowPitch, 9630, 330);
@@ -132,18 +108,16 @@ void Chat::Form_Load()
     SetSpokenBar(*this, ActivityChat, &FenPeiTiao1);
 
     const SettingsRecord settings = ReadSettingsRecord();
-    QStringList octets;
     bool octetsValid = true;
     bool allZero = true;
     for (const qint16 octet : settings.TutorAddress) {
-        octets.append(QString::number(octet));
         octetsValid = octetsValid && octet >= 0 && octet <= 255;
         allZero = allZero && octet == 0;
     }
-    m_port = settings.TutorPort == 0 ? DefaultPort : settings.TutorPort;
+    m_port = TutorPortOrDefault(settings);
     // An unset address (0.0.0.0) would reach this very computer: it is no tutor.
     m_tutorValid = octetsValid && !allZero && m_port > 0;
-    m_tutor = m_tutorValid ? QHostAddress(octets.join(QLatin1Char('.'))) : QHostAddress();
+    m_tutor = m_tutorValid ? QHostAddress(TutorAddressText(settings)) : QHostAddress();
 
     Winsock1->Close();
     if (m_port > 0 && !Winsock1->Bind(Platform().chatAddress(), quint16(m_port)))
@@ -357,8 +331,7 @@ void Chat::Command2_Click()
     // Cleared for good: the old history does not come back at the next opening.
     const QString path = ChatHistoryPath();
     if (FileExists(path) && !WriteTextFile(path, QString()))
-        MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved!"), vbExclamation,
-            QStringLiteral("Warning"));
+        WarnNotSaved(path);
     Combo1.SetFocus();
     VScroll1.setEnabled(false);
 }
@@ -379,8 +352,7 @@ void Chat::SaveHistory()
         return;
     const QString path = ChatHistoryPath();
     if (!WriteTextFile(path, ChatHistoryText(History)))
-        MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved!"), vbExclamation,
-            QStringLiteral("Warning"));
+        WarnNotSaved(path);
 }
 
 void Chat::Command3_Click()

@@ -79,11 +79,10 @@ private:
     void setupControls();
     void showEntry(int row, int entry);
     void append(bool received, const QString& text);
-    // The tutor's address and port are usable: four parts 0-255, not all 0, a port above 0.
-    bool tutorValid() const;
 
     QHostAddress m_tutor;
     int m_port = 0;
+    // The tutor's address and port are usable: four parts 0-255, not all 0, a port above 0.
     bool m_tutorValid = false;
     // A message has been handed to the socket: acknowledgements count from then on.
     bool m_sent = false;

@@ -1,14 +1,16 @@
 #include "tools/Figure.h"
 
 #include "core/CourseLayout.h"
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Sound.h"
 #include "core/SoundDispatch.h"
 #include "platform/MsgBox.h"
+#include "platform/SaveWarning.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "tools/ChineseNumbers.h"
 #include "tools/NumberLists.h"
-#include "tools/ToolReturn.h"
 
 namespace
 {
@@ -307,16 +309,14 @@ void Figure::Command3_Click(int Index)
         return;
     if (Index == 0) {
         if (!WriteNumberList(CardinalListPath(), {}))
-            MsgBox(QStringLiteral("The file ") + CardinalListPath() + QStringLiteral(" could not be saved!"),
-                vbExclamation, QStringLiteral("Warning"));
+            WarnNotSaved(CardinalListPath());
         Combo2.Clear();
     } else if (Index == 5) {
         Combo12.Clear();
         Combo12.AddItem(QStringLiteral("1"));
         Combo12.AddItem(QStringLiteral("86-0100-5550100"));
         if (!WriteNumberList(TelephoneListPath(), { QStringLiteral("1"), QStringLiteral("86-0100-5550100") }))
-            MsgBox(QStringLiteral("The file ") + TelephoneListPath() + QStringLiteral(" could not be saved!"),
-                vbExclamation, QStringLiteral("Warning"));
+            WarnNotSaved(TelephoneListPath());
     }
 }
 
@@ -327,8 +327,7 @@ void Figure::SaveNumberLists()
         for (int i = 0; i < box.ListCount(); ++i)
             items.append(box.List(i));
         if (!WriteNumberList(path, items))
-            MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved!"), vbExclamation,
-                QStringLiteral("Warning"));
+            WarnNotSaved(path);
     };
     if (ListChanged[1])
         save(CardinalListPath(), Combo2);

@@ -1,6 +1,7 @@
 #include "tools/SentencesSingle.h"
 
 #include "core/BuildInfo.h"
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -9,7 +10,6 @@
 #include "platform/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
-#include "tools/ToolReturn.h"
 
 #include <array>
 

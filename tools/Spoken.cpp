@@ -1,5 +1,6 @@
 #include "tools/Spoken.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
@@ -8,15 +9,15 @@
 #include "platform/MMControl.h"
 #include "platform/Random.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
-#include "tools/ToolReturn.h"
+#include "tools/SpeakerIcon.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMetaObject>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace
@@ -39,30 +40,6 @@ int draw(int n)
 int pagesOf(int count)
 {
     return (count + RowsPerPage - 1) / RowsPerPage;
-}
-
-QPixmap speakerPicture(const QColor& ink)
-{
-    QPixmap picture(18, 18);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    QPainterPath cone;
-    cone.moveTo(2, 7);
-    cone.lineTo(5, 7);
-    cone.lineTo(10, 3);
-    cone.lineTo(10, 15);
-    cone.lineTo(5, 11);
-    cone.lineTo(2, 11);
-    cone.closeSubpath();
-    p.drawPath(cone);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink, 1.5));
-    p.drawArc(QRectF(8, 6, 6, 6), -60 * 16, 120 * 16);
-    p.drawArc(QRectF(7, 3, 10, 12), -60 * 16, 120 * 16);
-    return picture;
 }
 
 QPixmap backgroundPicture(int width, int height)
@@ -96,9 +73,7 @@ void Spoken::setupControls()
     TakesEnter = true;
 
     const QString sansSerif = QStringLiteral("Microsoft Sans Serif");
-    // A speaker that is off is drawn grey, as the letters of a button that is off.
-    QIcon speaker(speakerPicture(QColor(40, 40, 40)));
-    speaker.addPixmap(speakerPicture(QColor(170, 170, 170)), QIcon::Disabled);
+    const QIcon speaker = SpeakerIcon();
     for (int i = 0; i <= 5; ++i) {
         TextBox& row = Text1(i);
         row.setMultiLine(true);

@@ -1,13 +1,14 @@
 #include "tools/Surname.h"
 
 #include "core/CourseLayout.h"
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
 #include "core/Sound.h"
 #include "platform/MsgBox.h"
 #include "platform/Paths.h"
 #include "platform/Windows.h"
-#include "tools/ToolReturn.h"
+#include "reading/Dictionary.h"
 
 #include <QHeaderView>
 

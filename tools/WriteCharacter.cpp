@@ -1,9 +1,10 @@
 #include "tools/WriteCharacter.h"
 
+#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "platform/Windows.h"
+#include "reading/Dictionary.h"
 #include "tools/Samples.h"
-#include "tools/ToolReturn.h"
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include "shell/Begin.h"
 #include "shell/Begin1.h"
 #include "shell/Begin4.h"
+#include "shell/MenuPictures.h"
 #include "shell/Setting.h"
 #include "shell/frmAbout.h"
 
@@ -124,7 +125,7 @@ TEST_F(BeginTest, ItemsAndPicturesStandAtTheirPlaces)
         EXPECT_FALSE(menu.Image1(i).Picture().isNull());
         EXPECT_EQ(menu.Image2(i).Picture().isNull(), i == 5);
     }
-    EXPECT_EQ(Begin::MenuArtwork().size(), QSize(770, 578));
+    EXPECT_EQ(MenuArtwork().size(), QSize(770, 578));
 }
 
 TEST_F(BeginTest, StartUpSelectsLessonsSilentlyAndShowsTheChooser)

@@ -24,6 +24,7 @@
 #include "shell/Background.h"
 #include "shell/Begin1.h"
 #include "shell/ColumnPlacement.h"
+#include "shell/HeadingPicture.h"
 
 #include <QImage>
 
@@ -325,7 +326,7 @@ TEST_F(OpenersTest, TaskSixShowsTheHeadingPictureOnTheReadingWindowOnly)
 // colour, and what it draws lies whole inside the window, under no control.
 TEST_F(OpenersTest, TaskSixHeadingIsDrawnWhereTheReadingWindowLeavesRoom)
 {
-    const QImage heading = Background::HeadingPicture().toImage();
+    const QImage heading = HeadingPicture().toImage();
     QRect marks;
     for (int y = 0; y < heading.height(); ++y)
         for (int x = 0; x < heading.width(); ++x)

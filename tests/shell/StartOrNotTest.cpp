@@ -5,6 +5,7 @@
 #include "platform/Journal.h"
 #include "platform/Windows.h"
 #include "shell/Background.h"
+#include "shell/LanguageSettingPictures.h"
 #include "shell/StartOrNot.h"
 #include "support/Timers.h"
 
@@ -113,9 +114,9 @@ TEST_F(StartOrNotTest, EachStepPictureIsShownWholeInsideTheWindow)
 
 TEST_F(StartOrNotTest, StepPicturesHaveTheirOwnSizes)
 {
-    EXPECT_EQ(StartOrNot::StepPicture(1).size(), QSize(548, 429));
-    EXPECT_EQ(StartOrNot::StepPicture(2).size(), QSize(404, 485));
-    EXPECT_EQ(StartOrNot::StepPicture(3).size(), QSize(404, 485));
+    EXPECT_EQ(LanguageSettingPicture(1).size(), QSize(548, 429));
+    EXPECT_EQ(LanguageSettingPicture(2).size(), QSize(404, 485));
+    EXPECT_EQ(LanguageSettingPicture(3).size(), QSize(404, 485));
     StartOrNot& start = Windows::Load<StartOrNot>();
     EXPECT_EQ(start.Image1.Width(), 8220);
     EXPECT_EQ(start.Image1.Height(), 6435);
