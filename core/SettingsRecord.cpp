@@ -1,31 +1,6 @@
 #include "core/SettingsRecord.h"
 
-#include "core/Module1.h"
 #include "platform/MsgBox.h"
-#include "platform/RecordFile.h"
-
-QString SettingsFilePath()
-{
-    return AppFolder + QStringLiteral("Setting.zem");
-}
-
-SettingsRecord ReadSettingsRecord()
-{
-    const QList<qint16> fields = ReadRecordFields(SettingsFilePath(), 6);
-    SettingsRecord record;
-    record.ScreenMode = fields.at(0);
-    for (int i = 0; i < 4; ++i)
-        record.TutorAddress[std::size_t(i)] = fields.at(1 + i);
-    record.TutorPort = fields.at(5);
-    return record;
-}
-
-bool WriteSettingsRecord(const SettingsRecord& record)
-{
-    return WriteRecordFields(SettingsFilePath(),
-        { record.ScreenMode, record.TutorAddress[0], record.TutorAddress[1], record.TutorAddress[2],
-            record.TutorAddress[3], record.TutorPort });
-}
 
 bool SaveSettingsRecord(const SettingsRecord& record)
 {
