@@ -1,14 +1,9 @@
 #pragma once
 
-// The reader of the enciphered course files (".zem"): 6-byte records of three
-// little-endian 16-bit integers (Flag, PartA, PartB), one record per character.
+// The program's reading of a course file: the decoded lines, and the "Warning" box when the
+// file cannot be read.
 
-#include "core/Arrays.h"
-
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
-#include <optional>
+#include "core/CourseFile.h"
 
 // Decodes the file into FileLines / FileLineCount (core/Module1.h). maxLines > 0 stops
 // after that many lines. The file is only read: a missing file in an existing folder
@@ -18,8 +13,3 @@ void ReadDataFile(const QString& path, const QString& tag, qint16 maxLines);
 
 // The same lines as a return value; FileLines and FileLineCount are left as they are.
 Array1<QString> ReadDataFileLines(const QString& path, const QString& tag, qint16 maxLines);
-
-// The lines of a course file's bytes as ReadDataFileLines decodes them, when they hold no run
-// of blanks (whose lengths come from the program's random generator); none otherwise. It
-// touches nothing of the program's, so any thread may use it.
-std::optional<Array1<QString>> DecodeWithoutBlanks(const QByteArray& bytes, const QString& tag);

@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
 
-#include "platform/Controls.h"
+#include "platform/Timer.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
+#include "platform/Timer.h"
 
 #include <QMargins>
 #include <QPixmap>

@@ -122,6 +122,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         new QApplication(args, arguments);
     }
     SetUpFuzzing();
+    SetUpFuzzingBoxes();
     SettingsRecord settings;
     settings.TutorAddress = { 127, 0, 0, 2 };
     settings.TutorPort = qint16(TutorPort);

@@ -1,6 +1,7 @@
 // The dialogue file of any bytes: the dialogues are made without leaving their tables, each with its question and
 // answers in both languages, and every recording it names stays in the dialogues' sound folder.
-#include "core/DialogScript.h"
+#include "core/CourseFile.h"
+#include "core/DialogFile.h"
 #include "core/Module1.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -15,7 +16,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     PlaceInput(QStringLiteral("Spoken/Script.zem"), data, size);
-    const DialogScript script = LoadDialogScript();
+    QStringList lines;
+    for (const QString& line :
+        ReadCourseFile(AppFolder + QStringLiteral("Spoken/Script.zem"), QStringLiteral("SP"), 0).lines)
+        lines.append(line);
+    const DialogScript script = ParseDialogScript(lines);
     const QString soundFolder = QDir::cleanPath(AppFolder + QStringLiteral("Spoken/Sound")) + QLatin1Char('/');
 
     int withoutAnswers = 0;

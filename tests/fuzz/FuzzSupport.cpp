@@ -1,7 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "core/Module1.h"
-#include "platform/MsgBox.h"
 #include "platform/Random.h"
 
 #include <QDir>
@@ -30,8 +29,6 @@ void SetUpFuzzing()
     if (!folder.isValid())
         FuzzFailure("no temporary folder");
     AppFolder = folder.path() + QLatin1Char('/');
-    SetMsgBoxResponder(
-        [](const QString&, int style, const QString&) { return (style & 7) == vbYesNo ? int(vbYes) : int(vbOK); });
     SetRandomSource([] { return 0.5; });
 }
 

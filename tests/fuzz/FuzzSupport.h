@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <stdexcept>
 
-// Once per process: a temporary program folder as AppFolder, message boxes answered with
-// their first button, Rnd fixed at one half.
+// Once per process: a temporary program folder as AppFolder, Rnd fixed at one half.
 void SetUpFuzzing();
+// For a target that reaches windows: every message box is answered (Yes or OK) at once.
+void SetUpFuzzingBoxes();
 
 // Replaces the file (relative to the program folder, "/" separated) with the input, making
 // its folder; returns the path as the program names it (AppFolder + relative).

@@ -7,6 +7,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SetUpFuzzing();
+    SetUpFuzzingBoxes();
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // "Study.zem" of any bytes: the progress reads as its first record says (as the first task when the record names no
 // lesson or task), and moving it on rewrites only the first four bytes, keeping the rest of the file.
 #include "core/Module1.h"
-#include "core/Progress.h"
+#include "core/ProgressRecord.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QtEndian>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = PlaceInput(QStringLiteral("Study.zem"), data, size);
     const QByteArray before = FileBytes(path);
-    ReadProgress();
+    ReadProgressRecord();
     if (FileBytes(path) != before)
         FuzzFailure("reading changed the file");
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ProgressLesson != expectedLesson || ProgressTask != expectedTask)
         FuzzFailure("progress read wrongly");
 
-    AdvanceProgress();
+    AdvanceProgressRecord();
     const QByteArray after = FileBytes(path);
     if (after.size() != qMax<qsizetype>(before.size(), 4) || after.mid(4) != before.mid(4))
         FuzzFailure("bytes after the record were not kept");

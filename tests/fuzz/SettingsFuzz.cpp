@@ -8,6 +8,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SetUpFuzzing();
+    SetUpFuzzingBoxes();
     return 0;
 }
 

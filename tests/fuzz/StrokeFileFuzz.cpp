@@ -19,6 +19,7 @@ bool same(float a, float b)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SetUpFuzzing();
+    SetUpFuzzingBoxes();
     return 0;
 }
 
