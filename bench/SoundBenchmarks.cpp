@@ -129,7 +129,7 @@ void playToFirstSample(benchmark::State& state)
         const double latency = seconds(*first - start);
         state.SetIterationTime(latency);
         Samples()["sound/play"].push_back(latency);
-        st.player().Command(QStringLiteral("Close"));
+        st.player().Close();
     }
     SetPlaybackObserver({});
 }
@@ -394,8 +394,8 @@ void firstPlay(benchmark::State& state)
                 first.reset();
                 const Clock::time_point start = Clock::now();
                 player->setFileName(path);
-                player->Command(QStringLiteral("Open"));
-                player->Command(QStringLiteral("Play"));
+                player->Open();
+                player->Play();
                 if (!runUntil([&] { return first.has_value(); }, 3000)) {
                     state.SkipWithError("no sample reached the output");
                     break;

@@ -58,7 +58,7 @@ void RegisterChooserButtons(const Form& owner, std::function<void(int k)> focusB
 void CloseSharedPlayer()
 {
     if (MMControl* player = SharedPlayer())
-        player->Command(QStringLiteral("Close"));
+        player->Close();
 }
 
 void ShowLessonMenus()

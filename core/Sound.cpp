@@ -31,7 +31,7 @@ void stopSound()
     ClearTable(PlayQueue, PlayQueueCount);
     MMControl* player = SharedPlayer();
     if (player && player->Mode() == mciModePlay)
-        player->Command(QStringLiteral("Close"));
+        player->Close();
 }
 
 void playOnShared(const QString& path, qint16 code);
@@ -58,14 +58,14 @@ void startPlay(MMControl* player, qint16 code)
         player->setNotify(code != 0);
     SoundCallbackCode = code;
     if (player)
-        player->Command(QStringLiteral("Play"));
+        player->Play();
 }
 
 // The queue has ended: the read-aloud walk or the vocabulary drill goes on.
 void endOfQueue()
 {
     if (MMControl* player = SharedPlayer())
-        player->Command(QStringLiteral("Close"));
+        player->Close();
 
     if (CurrentTask == 6) {
         const std::optional<int> listIndex = LessonListIndex();
@@ -144,9 +144,9 @@ void playOnShared(const QString& path, qint16 code)
 {
     MMControl* player = SharedPlayer();
     if (player) {
-        player->Command(QStringLiteral("Close"));
+        player->Close();
         player->setFileName(path);
-        player->Command(QStringLiteral("Open"));
+        player->Open();
     }
     startPlay(player, code);
     if (isSymbolsPath(path))
@@ -160,7 +160,7 @@ void ReplaySound(qint16 code)
     releaseSound();
     MMControl* player = SharedPlayer();
     if (player)
-        player->Command(QStringLiteral("Prev"));
+        player->Prev();
     startPlay(player, code);
     if (player && isSymbolsPath(player->FileName()))
         ShowTone(PlayingTone);

@@ -113,11 +113,7 @@ void FindSentence::setupControls()
 
 void FindSentence::Form_Load()
 {
-    MMControl1.setNotify(false);
-    MMControl1.setWait(false);
-    MMControl1.setShareable(false);
-    MMControl1.setDeviceType(OpenLesson > 80 ? QStringLiteral("MpegVideo") : QStringLiteral("WaveAudio"));
-    MMControl1.setTimeFormat(0);
+    MMControl1.setUp(OpenLesson > 80 ? QStringLiteral("MpegVideo") : QStringLiteral("WaveAudio"));
     HideExamples = true;
     MayLeave = !FrontierTask();
 }
@@ -141,7 +137,7 @@ void FindSentence::Command5_Click()
         return;
     Command5.setEnabled(false);
     FenPeiTiao1.Common01(0.0);
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
     SentenceIndex = 0;
     QuestionNumber = 0;
     m_listening = LessonListIndex().value_or(0) >= FirstListeningIndex;
@@ -154,7 +150,7 @@ void FindSentence::Command5_Click()
             return;
         }
         MMControl1.setFileName(recording);
-        MMControl1.Command(QStringLiteral("Open"));
+        MMControl1.Open();
         SoundLength = MMControl1.Length();
         SentenceTimingFile t = ReadSentenceTimings(SentenceTimingPath(OpenLesson), TextLineCount, SoundLength);
         SentenceTimings = std::move(t.Spans);
@@ -178,7 +174,7 @@ void FindSentence::NextQuestion()
 {
     Common02();
     if (!m_listening)
-        MMControl1.Command(QStringLiteral("Close"));
+        MMControl1.Close();
 
     // The next line with four Chinese characters and two different characters to change round.
     QString s;
@@ -221,11 +217,11 @@ void FindSentence::NextQuestion()
     } else {
         const QString recording = AppFolder + LessonLineRecording(OpenLesson, SentenceIndex);
         if (FileExists(recording)) {
-            MMControl1.Command(QStringLiteral("Close"));
+            MMControl1.Close();
             MMControl1.setFileName(recording);
-            MMControl1.Command(QStringLiteral("Open"));
+            MMControl1.Open();
             MMControl1.setNotify(true);
-            MMControl1.Command(QStringLiteral("Play"));
+            MMControl1.Play();
         } else {
             noSoundFile();
         }
@@ -264,7 +260,7 @@ void FindSentence::PlaySegment()
     MMControl1.setFrom(SentenceTimings(SentenceIndex).Start);
     MMControl1.setTo(SentenceTimings(SentenceIndex).End);
     MMControl1.setNotify(true);
-    MMControl1.Command(QStringLiteral("Play"));
+    MMControl1.Play();
 }
 
 void FindSentence::Command2_Click(int Index)
@@ -308,9 +304,9 @@ void FindSentence::Command3_Click()
     if (m_listening) {
         PlaySegment();
     } else {
-        MMControl1.Command(QStringLiteral("Prev"));
+        MMControl1.Prev();
         MMControl1.setNotify(true);
-        MMControl1.Command(QStringLiteral("Play"));
+        MMControl1.Play();
     }
     Timer1.setEnabled(true);
 }
@@ -377,7 +373,7 @@ void FindSentence::Form_Unload(int& Cancel)
     Timer1.setEnabled(false);
     HideDictionary();
     CurrentTask = 0;
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
     HideExamples = false;
     ShowLessonMenus();
     FocusTaskReached();

@@ -44,40 +44,62 @@ MMControl::~MMControl()
     m_backend->close();
 }
 
-void MMControl::Command(const QString& command)
+// Every command uses up Notify, clears Error, is shown to the backend and starts a new
+// generation; returns whether it asked for a report.
+bool MMControl::beginCommand(const char* name)
 {
     const bool notify = std::exchange(m_notify, false);
-    m_wait = false;
     m_error = mmErrorNone;
-    m_backend->commandIssued({ command, m_fileName, m_deviceType, notify, m_from, m_to });
+    m_backend->commandIssued({ QString::fromLatin1(name), m_fileName, m_deviceType, notify, m_from, m_to });
     ++m_generation;
+    return notify;
+}
 
-    const QString name = command.trimmed().toLower();
-    if (name == QLatin1String("open")) {
-        open();
-        report(notify, m_open ? mciSuccessful : mciFailure);
-    } else if (name == QLatin1String("play")) {
-        play();
-        if (m_error != mmErrorNone)
-            report(notify, mciFailure);
-        else if (m_playing)
-            m_playReport = notify ? std::optional<quint64>(m_generation) : std::nullopt;
-        else
-            report(notify, mciSuccessful); // a play of no length has ended already
-    } else if (name == QLatin1String("prev")) {
-        interruptPlay(mciAborted);
-        m_position = 0;
-        report(notify, mciSuccessful);
-    } else if (name == QLatin1String("stop")) {
-        interruptPlay(mciAborted);
-        report(notify, mciSuccessful);
-    } else if (name == QLatin1String("close")) {
-        closeFile();
-        report(notify, mciSuccessful);
-    } else {
-        m_error = mmErrorUnknownCommand;
+void MMControl::Open()
+{
+    const bool notify = beginCommand("Open");
+    openFile();
+    report(notify, m_open ? mciSuccessful : mciFailure);
+}
+
+void MMControl::Play()
+{
+    const bool notify = beginCommand("Play");
+    startPlay();
+    if (m_error != mmErrorNone)
         report(notify, mciFailure);
-    }
+    else if (m_playing)
+        m_playReport = notify ? std::optional<quint64>(m_generation) : std::nullopt;
+    else
+        report(notify, mciSuccessful); // a play of no length has ended already
+}
+
+void MMControl::Prev()
+{
+    const bool notify = beginCommand("Prev");
+    interruptPlay(mciAborted);
+    m_position = 0;
+    report(notify, mciSuccessful);
+}
+
+void MMControl::Stop()
+{
+    const bool notify = beginCommand("Stop");
+    interruptPlay(mciAborted);
+    report(notify, mciSuccessful);
+}
+
+void MMControl::Close()
+{
+    const bool notify = beginCommand("Close");
+    closeFile();
+    report(notify, mciSuccessful);
+}
+
+void MMControl::setUp(const QString& deviceType)
+{
+    m_notify = false;
+    m_deviceType = deviceType;
 }
 
 // Cuts off any play and forgets the open file, its position and From/To.
@@ -93,7 +115,7 @@ void MMControl::closeFile()
     m_to.reset();
 }
 
-void MMControl::open()
+void MMControl::openFile()
 {
     closeFile();
 
@@ -114,7 +136,7 @@ void MMControl::open()
 
 // Starts the play; leaves m_error set when it cannot start. A play of no length ends
 // at once, without reaching the backend.
-void MMControl::play()
+void MMControl::startPlay()
 {
     const std::optional<qint32> from = std::exchange(m_from, std::nullopt);
     const std::optional<qint32> to = std::exchange(m_to, std::nullopt);

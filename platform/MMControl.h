@@ -39,7 +39,6 @@ enum MMErrorCode : int {
     mmErrorCannotDecode = 2, // Open: not a sound this control can read
     mmErrorNotOpen = 3, // Play on a control with no file open
     mmErrorOutOfRange = 4, // Play: From/To outside the sound or From after To
-    mmErrorUnknownCommand = 5, // Command with a name the control does not know
 };
 
 // True when a play is over by itself: heard to its end, or never heard because its file
@@ -65,9 +64,18 @@ public:
     // It runs as a handler of the control (see RunHandler).
     std::function<void(int notifyCode)> Done;
 
-    // Runs "Open", "Play", "Prev", "Stop" or "Close" (any case). Every command uses up
-    // Notify and Wait; only Play uses From and To.
-    void Command(const QString& command);
+    // The commands. Every command uses up Notify; only Play uses From and To.
+    // Open loads FileName (closing what was open); Play plays from From, or from where the
+    // sound stands, to To or the end; Prev goes back to the start; Stop halts the play and
+    // keeps the position; Close forgets the file.
+    void Open();
+    void Play();
+    void Prev();
+    void Stop();
+    void Close();
+
+    // A window's set-up of its player at load: no report asked, and the device type.
+    void setUp(const QString& deviceType);
 
     QString DeviceType() const { return m_deviceType; }
     void setDeviceType(const QString& type) { m_deviceType = type; }
@@ -77,14 +85,6 @@ public:
     // A report of the next command only.
     bool Notify() const { return m_notify; }
     void setNotify(bool notify) { m_notify = notify; }
-    // Kept for the windows that set them; commands never block and the device is never shared.
-    bool Wait() const { return m_wait; }
-    void setWait(bool wait) { m_wait = wait; }
-    bool Shareable() const { return m_shareable; }
-    void setShareable(bool shareable) { m_shareable = shareable; }
-    // 0 = milliseconds, the only format the control works in.
-    int TimeFormat() const { return m_timeFormat; }
-    void setTimeFormat(int format) { m_timeFormat = format; }
 
     // Start and end of the next Play, in ms; 0 when not set.
     qint32 From() const { return m_from.value_or(0); }
@@ -109,9 +109,10 @@ private:
         quint64 generation;
     };
 
+    bool beginCommand(const char* name);
     void closeFile();
-    void open();
-    void play();
+    void openFile();
+    void startPlay();
     void interruptPlay(int code);
     void report(bool notify, int code);
     void queueCompletion(int code, quint64 generation);
@@ -122,9 +123,6 @@ private:
     QString m_deviceType;
     QString m_fileName;
     bool m_notify = false;
-    bool m_wait = false;
-    bool m_shareable = false;
-    int m_timeFormat = 0;
     std::optional<qint32> m_from;
     std::optional<qint32> m_to;
 

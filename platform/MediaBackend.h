@@ -15,7 +15,7 @@ class MMControl;
 
 // One command as the control received it, before it ran.
 struct MMCommandRecord {
-    QString command;
+    QString command; // "Open", "Play", "Prev", "Stop" or "Close"
     QString fileName;
     QString deviceType;
     bool notify = false;

@@ -75,11 +75,8 @@ void Dictionary::Form_QueryUnload(int& Cancel, int UnloadMode)
 
 void Dictionary::Form_Load()
 {
+    MMControl1.setUp(QStringLiteral("WaveAudio"));
     MMControl1.setNotify(true);
-    MMControl1.setWait(false);
-    MMControl1.setShareable(false);
-    MMControl1.setDeviceType(QStringLiteral("WaveAudio"));
-    MMControl1.setTimeFormat(0);
     ListView1.AddColumn(QStringLiteral("Index  序号"), 0);
     ListView1.AddColumn(QStringLiteral("Chinese  汉语"), 2160);
     ListView1.AddColumn(QStringLiteral("English  英语"), 0);
@@ -96,7 +93,7 @@ void Dictionary::Form_Activate()
 void Dictionary::Form_Deactivate()
 {
     DictionaryInactive = true;
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
 }
 
 void Dictionary::Form_KeyDown(int& KeyCode, int Shift)
@@ -260,17 +257,17 @@ void Dictionary::ExampleText(const QString& headword, int row)
 
 void Dictionary::PlayWave(const QString& path)
 {
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
     MMControl1.setFileName(path);
-    MMControl1.Command(QStringLiteral("Open"));
+    MMControl1.Open();
     MMControl1.setNotify(true);
-    MMControl1.Command(QStringLiteral("Play"));
+    MMControl1.Play();
 }
 
 void Dictionary::MMControl1_Done(int NotifyCode)
 {
     if (NotifyCode == mciSuccessful)
-        MMControl1.Command(QStringLiteral("Close"));
+        MMControl1.Close();
 }
 
 void Dictionary::Text1_MouseUp(int Button, int Shift, float X, float Y)

@@ -132,13 +132,9 @@ void ListeningTV::PrepareLesson()
         return;
     }
     if (FileExists(recordingPath())) {
-        MMControl1.setNotify(false);
-        MMControl1.setWait(false);
-        MMControl1.setShareable(false);
-        MMControl1.setDeviceType(QStringLiteral("MpegvIDEO"));
-        MMControl1.setTimeFormat(0);
+        MMControl1.setUp(QStringLiteral("MpegvIDEO"));
         MMControl1.setFileName(ResolvePath(recordingPath()));
-        MMControl1.Command(QStringLiteral("Open"));
+        MMControl1.Open();
         SoundLength = MMControl1.Length();
         Label1.setCaption(QStringLiteral("0 / ") + seconds(SoundLength));
         const SentenceTimingFile read = ReadSentenceTimings(SentenceTimingPath(OpenLesson), lineCount(), SoundLength);
@@ -259,7 +255,7 @@ void ListeningTV::playSentence(int k)
     MMControl1.setFrom(SentenceTimings(k).Start);
     MMControl1.setTo(SentenceTimings(k).End);
     MMControl1.setNotify(true);
-    MMControl1.Command(QStringLiteral("Play"));
+    MMControl1.Play();
     if (CurrentTask == 1)
         Timer1.setEnabled(true);
 }
@@ -296,7 +292,7 @@ void ListeningTV::Combo2_Click()
     Timer2.setEnabled(false);
     if (j == 1) {
         SentenceNumber = 0;
-        MMControl1.Command(QStringLiteral("Stop"));
+        MMControl1.Stop();
         MMControl1.setFrom(0);
         MMControl1.setTo(SoundLength);
         if (CurrentTask == 1)
@@ -306,7 +302,7 @@ void ListeningTV::Combo2_Click()
         PictureNumber = 1;
         showPicture(1);
         MMControl1.setNotify(true);
-        MMControl1.Command(QStringLiteral("Play"));
+        MMControl1.Play();
         Text1.setSelStart(qMin(1, int(Text1.Text().size())));
     } else if (j == 2) {
         SentenceNumber = 0;
@@ -432,19 +428,19 @@ void ListeningTV::Command5_Click()
                 Timer3.setEnabled(true);
                 // From where the player stands, to the end.
                 MMControl1.setNotify(true);
-                MMControl1.Command(QStringLiteral("Play"));
+                MMControl1.Play();
             } else {
                 PlayNextSentence();
             }
         } else {
-            MMControl1.Command(QStringLiteral("Stop"));
+            MMControl1.Stop();
             Timer1.setEnabled(false);
             Timer2.setEnabled(false);
             if (j == 1)
                 Timer3.setEnabled(false);
             Timer4.setEnabled(false);
             Timer5.setEnabled(false);
-            MMControl1.Command(QStringLiteral("Prev"));
+            MMControl1.Prev();
             Command5.setCaption(QStringLiteral("Play"));
             Combo2.setEnabled(true);
         }
@@ -456,7 +452,7 @@ void ListeningTV::Command5_Click()
             highlightSentence(SentenceNumber);
             playSentence(SentenceNumber);
         } else {
-            MMControl1.Command(QStringLiteral("Stop"));
+            MMControl1.Stop();
             Timer1.setEnabled(false);
             Command5.setCaption(QStringLiteral("Play"));
             Combo2.setEnabled(true);
@@ -471,8 +467,8 @@ void ListeningTV::StopAll()
     Timer3.setEnabled(false);
     Command5.setCaption(QStringLiteral("Play"));
     Combo2.setEnabled(true);
-    MMControl1.Command(QStringLiteral("Stop"));
-    MMControl1.Command(QStringLiteral("Prev"));
+    MMControl1.Stop();
+    MMControl1.Prev();
     Text1.setSelStart(0);
 }
 

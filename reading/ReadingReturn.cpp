@@ -27,7 +27,7 @@ bool LeaveReadingWindow(MMControl* player)
     }
     CurrentTask = 0;
     if (player)
-        player->Command(QStringLiteral("Close"));
+        player->Close();
     HideDictionary();
     ShowLessonMenus();
     FocusTaskReached();

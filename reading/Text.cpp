@@ -269,12 +269,12 @@ void Text::FenPeiTiao1_MouseDown(float& X)
     MMControl* player = SharedPlayer();
     if (!Timer2.Enabled() || !player || FenPeiTiao1.Width() <= 0)
         return;
-    player->Command(QStringLiteral("Stop"));
+    player->Stop();
     player->setFrom(qint32(std::nearbyint(double(X) / double(FenPeiTiao1.Width()) * double(player->Length()))));
     FenPeiTiao1.Common01(X);
     // The restarted play reports its end as the first one would have.
     player->setNotify(true);
-    player->Command(QStringLiteral("Play"));
+    player->Play();
 }
 
 void Text::Common01()

@@ -36,11 +36,7 @@ void WordsPanel::setupControls()
 
 void WordsPanel::Form_Load()
 {
-    MMControl1.setNotify(false);
-    MMControl1.setWait(false);
-    MMControl1.setShareable(false);
-    MMControl1.setDeviceType(QStringLiteral("WaveAudio"));
-    MMControl1.setTimeFormat(0);
+    MMControl1.setUp(QStringLiteral("WaveAudio"));
 
     ListView1.AddColumn(QStringLiteral("Index"), 390);
     ListView1.AddColumn(QStringLiteral("Chinese"), 1560);
@@ -57,15 +53,15 @@ void WordsPanel::Form_Load()
 // Another window of the program became active: a syllable still playing stops.
 void WordsPanel::Form_Deactivate()
 {
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
 }
 
 void WordsPanel::PlayWave(const QString& path)
 {
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
     MMControl1.setFileName(path);
-    MMControl1.Command(QStringLiteral("Open"));
-    MMControl1.Command(QStringLiteral("Play"));
+    MMControl1.Open();
+    MMControl1.Play();
 }
 
 void WordsPanel::ListView1_Click(int Index)

@@ -50,11 +50,7 @@ void Zoom::setupControls()
 
 void Zoom::Form_Load()
 {
-    MMControl1.setNotify(false);
-    MMControl1.setWait(false);
-    MMControl1.setShareable(false);
-    MMControl1.setDeviceType(QStringLiteral("WaveAudio"));
-    MMControl1.setTimeFormat(0);
+    MMControl1.setUp(QStringLiteral("WaveAudio"));
     Label1.Move(90, Label2(0).Height());
     setClientSize(Label1.Width() + 180, Label2(0).Height() + Label1.Height());
 }
@@ -62,7 +58,7 @@ void Zoom::Form_Load()
 void Zoom::Form_Unload(int& Cancel)
 {
     Timer1.setEnabled(false);
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
     ShownReadings = 0;
 }
 
@@ -70,7 +66,7 @@ void Zoom::Form_Unload(int& Cancel)
 void Zoom::Form_Deactivate()
 {
     Hide();
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
 }
 
 void Zoom::sizeToLabel1()
@@ -161,7 +157,7 @@ void Zoom::Label2_Click(int Index)
     if (sharedPlayerPlaying())
         return;
     Timer1.setEnabled(false);
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
 
     QString file;
     if (ReadingsFromIndex) {
@@ -184,8 +180,8 @@ void Zoom::Label2_Click(int Index)
             s.left(1), s.chopped(1) + (last == QLatin1Char('0') ? QStringLiteral("1") : QString(last)));
     }
     MMControl1.setFileName(AppFolder + file);
-    MMControl1.Command(QStringLiteral("Open"));
-    MMControl1.Command(QStringLiteral("Play"));
+    MMControl1.Open();
+    MMControl1.Play();
     ShowTone(PlayingTone);
 }
 

@@ -97,11 +97,7 @@ void Background::setupControls()
 
 void Background::Form_Load()
 {
-    MMControl1.setNotify(false);
-    MMControl1.setWait(false);
-    MMControl1.setShareable(false);
-    MMControl1.setDeviceType(QStringLiteral("WaveAudio"));
-    MMControl1.setTimeFormat(0);
+    MMControl1.setUp(QStringLiteral("WaveAudio"));
     MMControl1.Done = [](int notifyCode) { DispatchCompletion(notifyCode); };
     SetSharedPlayer(*this, &MMControl1);
     RegisterBackdrop(*this);
@@ -128,7 +124,7 @@ void Background::Form_Unload(int& Cancel)
         QTimer::singleShot(0, menu, [menu] { menu->ExitProgram(); });
         return;
     }
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
 }
 
 // The start-up step, 100 ms after the load.

@@ -157,11 +157,7 @@ void Samples::setupControls()
 
 void Samples::Form_Load()
 {
-    MMControl1.setNotify(false);
-    MMControl1.setWait(false);
-    MMControl1.setShareable(false);
-    MMControl1.setDeviceType(QStringLiteral("WaveAudio"));
-    MMControl1.setTimeFormat(0);
+    MMControl1.setUp(QStringLiteral("WaveAudio"));
 
     setForeColor(Black);
     setDrawWidth(PenWidth);
@@ -186,7 +182,7 @@ void Samples::Form_QueryUnload(int& Cancel, int UnloadMode)
 void Samples::Form_Unload(int& Cancel)
 {
     Timer1.setEnabled(false);
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
 }
 
 void Samples::Combo1_Click()
@@ -337,18 +333,18 @@ void Samples::PlayCharacterSound()
         return;
     const CharReading& r = CharacterIndex(m_k).Readings(1);
     PlayingTone = r.Tone;
-    MMControl1.Command(QStringLiteral("Close"));
+    MMControl1.Close();
     MMControl1.setFileName(AppFolder + WithBackslashes(SyllableRecording(r.Letter, r.Syllable + r.SoundTone)));
-    MMControl1.Command(QStringLiteral("Open"));
+    MMControl1.Open();
     MMControl1.setNotify(true);
-    MMControl1.Command(QStringLiteral("Play"));
+    MMControl1.Play();
     ShowTone(PlayingTone);
 }
 
 void Samples::MMControl1_Done(int NotifyCode)
 {
     if (NotifyCode == mciSuccessful)
-        MMControl1.Command(QStringLiteral("Close"));
+        MMControl1.Close();
 }
 
 QPointF Samples::DrawnAt(const Point& point) const

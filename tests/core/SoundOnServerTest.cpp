@@ -232,11 +232,11 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
     const QString path = recording(QStringLiteral("ying2"));
     for (int play = 0; play < 3; ++play) {
         m_player->setFileName(path);
-        m_player->Command(QStringLiteral("Open"));
+        m_player->Open();
         m_player->setNotify(true);
         QElapsedTimer clock;
         clock.start();
-        m_player->Command(QStringLiteral("Play"));
+        m_player->Play();
         ASSERT_TRUE(RunUntil([&] { return done.size() == play + 1; }, 5000)) << "play " << play;
         EXPECT_EQ(done.last(), mciSuccessful);
         EXPECT_GE(clock.elapsed(), m_player->Length() - 5) << "play " << play;
@@ -258,10 +258,10 @@ TEST_F(SoundOnServerTest, SoundComesBackOnceTheSinkTakesSoundAgain)
     m_player->Done = [&](int code) { done.append(code); };
     auto play = [&](const QString& syllable) {
         m_player->setFileName(recording(syllable));
-        m_player->Command(QStringLiteral("Open"));
+        m_player->Open();
         m_player->setNotify(true);
         const qsizetype before = done.size();
-        m_player->Command(QStringLiteral("Play"));
+        m_player->Play();
         return RunUntil([&] { return done.size() > before; }, 8000) && done.last() == mciSuccessful;
     };
 
@@ -308,7 +308,7 @@ TEST_F(SoundOnServerTest, RestOfASoundAfterTheProgramWasBusyIsHeard)
     m_player->Done = [&](int code) { done.append(code); };
     for (int round = 0; round < 3; ++round) {
         m_player->setFileName(path);
-        m_player->Command(QStringLiteral("Open"));
+        m_player->Open();
         m_player->setNotify(true);
         // A handler that keeps the event loop from 120 ms to 470 ms after the play started.
         QTimer::singleShot(120, [] {
@@ -316,7 +316,7 @@ TEST_F(SoundOnServerTest, RestOfASoundAfterTheProgramWasBusyIsHeard)
             busy.start();
             while (!busy.hasExpired(350)) { }
         });
-        m_player->Command(QStringLiteral("Play"));
+        m_player->Play();
         ASSERT_TRUE(RunUntil([&] { return done.size() == round + 1; }, 8000)) << "round " << round;
         EXPECT_EQ(done.last(), mciSuccessful);
         RunFor(1500); // the server has time to take the rest, or to be found stalled

@@ -132,9 +132,9 @@ TEST_F(HandlerErrorTest, EachKindOfHandlerReportsOnceAndTheWindowGoesOn)
         { "Faulty.MMControl1_Done",
             [this](Faulty& f) {
                 f.MMControl1.setFileName(QStringLiteral("a.wav"));
-                f.MMControl1.Command(QStringLiteral("Open"));
+                f.MMControl1.Open();
                 f.MMControl1.setNotify(true);
-                f.MMControl1.Command(QStringLiteral("Play"));
+                f.MMControl1.Play();
                 player.finish(&f.MMControl1);
             },
             "after the sound" },

@@ -30,7 +30,8 @@ double rms(const std::vector<float>& x, qint64 from, qint64 to)
 
 struct Case {
     const char* name;
-    const char* command; // sent 200 ms into the play ("Play" plays the second sound over it)
+    const char* command;
+    void (MMControl::*send)(); // sent 200 ms into the play (Play plays the second sound over it)
     QList<int> codes; // Done, in order: the play's, then the command's
     bool heardAfter; // the second sound heard from the command on
 };
@@ -65,7 +66,7 @@ protected:
     void open(const QString& name)
     {
         m_player->setFileName(m_dir.filePath(name));
-        m_player->Command(QStringLiteral("Open"));
+        m_player->Open();
     }
 
     QTemporaryDir m_dir;
@@ -81,13 +82,13 @@ TEST_P(MMControlOnServerTest, CommandInMidPlayIsHeardAsItReports)
     open(QStringLiteral("a.wav"));
     const Clock::time_point asked = Clock::now();
     m_player->setNotify(true);
-    m_player->Command(QStringLiteral("Play"));
+    m_player->Play();
     RunFor(200);
     const Clock::time_point cut = Clock::now();
     if (c.heardAfter)
         m_player->setFrom(0);
     m_player->setNotify(true);
-    m_player->Command(QString::fromLatin1(c.command));
+    (m_player.get()->*c.send)();
     ASSERT_TRUE(RunUntil([&] { return m_done.size() == c.codes.size(); }, 5000));
     RunFor(1000);
     m_monitor.stop();
@@ -109,10 +110,10 @@ TEST_P(MMControlOnServerTest, CommandInMidPlayIsHeardAsItReports)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, MMControlOnServerTest,
-    ::testing::Values(Case { "Stop", "Stop", { mciAborted, mciSuccessful }, false },
-        Case { "Prev", "Prev", { mciAborted, mciSuccessful }, false },
-        Case { "Close", "Close", { mciAborted, mciSuccessful }, false },
-        Case { "PlayOver", "Play", { mciSuperseded, mciSuccessful }, true }),
+    ::testing::Values(Case { "Stop", "Stop", &MMControl::Stop, { mciAborted, mciSuccessful }, false },
+        Case { "Prev", "Prev", &MMControl::Prev, { mciAborted, mciSuccessful }, false },
+        Case { "Close", "Close", &MMControl::Close, { mciAborted, mciSuccessful }, false },
+        Case { "PlayOver", "Play", &MMControl::Play, { mciSuperseded, mciSuccessful }, true }),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // From/To plays that part of the sound and nothing after it.
@@ -124,7 +125,7 @@ TEST_F(MMControlOnServerFromTo, OnlyThePartIsHeard)
     m_player->setFrom(200);
     m_player->setTo(450);
     m_player->setNotify(true);
-    m_player->Command(QStringLiteral("Play"));
+    m_player->Play();
     ASSERT_TRUE(RunUntil([&] { return !m_done.isEmpty(); }, 5000));
     const Clock::time_point ended = Clock::now();
     RunFor(800);

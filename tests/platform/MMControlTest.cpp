@@ -150,7 +150,7 @@ protected:
     void openSound(qint32 ms)
     {
         control->setFileName(rig->sound(ms));
-        control->Command(QStringLiteral("Open"));
+        control->Open();
         ASSERT_EQ(control->Error(), mmErrorNone);
     }
 
@@ -167,7 +167,7 @@ TEST_P(MediaRules, NotifiedPlayReportsSuccessOnceFromTheEventLoop)
     openSound(120);
     EXPECT_EQ(control->Mode(), mciModeStop);
     control->setNotify(true);
-    control->Command(QStringLiteral("Play"));
+    control->Play();
     EXPECT_FALSE(control->Notify());
     EXPECT_EQ(control->Mode(), mciModePlay);
     EXPECT_TRUE(log->codes.isEmpty()); // never from inside Play
@@ -183,17 +183,17 @@ TEST_P(MediaRules, NotifyCoversOneCommandOnly)
     // Notify set before Open is used up by Open; the Play after it reports nothing.
     control->setFileName(rig->sound(80));
     control->setNotify(true);
-    control->Command(QStringLiteral("Open"));
+    control->Open();
     EXPECT_FALSE(control->Notify());
-    control->Command(QStringLiteral("Play"));
+    control->Play();
     ASSERT_TRUE(rig->letPlayEnd(*control));
     rig->settle(*control);
     EXPECT_TRUE(log->codes.isEmpty());
 
     // A window that plays again sets Notify again.
-    control->Command(QStringLiteral("Prev"));
+    control->Prev();
     control->setNotify(true);
-    control->Command(QStringLiteral("Play"));
+    control->Play();
     ASSERT_TRUE(rig->letPlayEnd(*control));
     EXPECT_EQ(log->codes, QList<int>({ mciSuccessful }));
 }
@@ -202,15 +202,15 @@ TEST_P(MediaRules, NotifiedInstantCommandReportsSuccessUnlessAnotherFollows)
 {
     control->setFileName(rig->sound(80));
     control->setNotify(true);
-    control->Command(QStringLiteral("Open"));
+    control->Open();
     EXPECT_TRUE(log->codes.isEmpty());
     rig->settle(*control);
     EXPECT_EQ(log->codes, QList<int>({ mciSuccessful }));
 
     control->setNotify(true);
-    control->Command(QStringLiteral("Close"));
+    control->Close();
     control->setFileName(rig->sound(80));
-    control->Command(QStringLiteral("Open")); // the Close's success is stale now
+    control->Open(); // the Close's success is stale now
     rig->settle(*control);
     EXPECT_EQ(log->codes, QList<int>({ mciSuccessful }));
 }
@@ -220,25 +220,26 @@ TEST_P(MediaRules, InterruptedPlayNeverSucceeds)
 {
     struct Case {
         const char* command;
+        void (MMControl::*send)();
         int code;
         int mode;
     };
     const Case cases[] = {
-        { "Stop", mciAborted, mciModeStop },
-        { "Close", mciAborted, mciModeNotOpen },
-        { "Prev", mciAborted, mciModeStop },
-        { "Open", mciAborted, mciModeStop },
-        { "Play", mciSuperseded, mciModePlay },
+        { "Stop", &MMControl::Stop, mciAborted, mciModeStop },
+        { "Close", &MMControl::Close, mciAborted, mciModeNotOpen },
+        { "Prev", &MMControl::Prev, mciAborted, mciModeStop },
+        { "Open", &MMControl::Open, mciAborted, mciModeStop },
+        { "Play", &MMControl::Play, mciSuperseded, mciModePlay },
     };
     const QString file = rig->sound(150);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         log->codes.clear();
         control->setFileName(file);
-        control->Command(QStringLiteral("Open"));
+        control->Open();
         control->setNotify(true);
-        control->Command(QStringLiteral("Play"));
-        control->Command(QString::fromLatin1(c.command));
+        control->Play();
+        (control.get()->*c.send)();
         EXPECT_EQ(control->Mode(), c.mode);
         rig->settle(*control);
         EXPECT_EQ(log->codes, QList<int>({ c.code }));
@@ -247,38 +248,49 @@ TEST_P(MediaRules, InterruptedPlayNeverSucceeds)
             ASSERT_TRUE(rig->letPlayEnd(*control));
             EXPECT_EQ(log->codes, QList<int>({ c.code }));
         }
-        control->Command(QStringLiteral("Close"));
+        control->Close();
     }
 }
 
 TEST_P(MediaRules, StaleSuccessIsNeverDeliveredAfterANewerCommand)
 {
-    for (const char* newer : { "Open", "Play", "Stop", "Close", "Prev" }) {
-        SCOPED_TRACE(newer);
+    struct Newer {
+        const char* command;
+        void (MMControl::*send)();
+    };
+    const Newer newers[] = {
+        { "Open", &MMControl::Open },
+        { "Play", &MMControl::Play },
+        { "Stop", &MMControl::Stop },
+        { "Close", &MMControl::Close },
+        { "Prev", &MMControl::Prev },
+    };
+    for (const Newer& newer : newers) {
+        SCOPED_TRACE(newer.command);
         log->codes.clear();
         openSound(60);
         control->setNotify(true);
-        control->Command(QStringLiteral("Play"));
-        ASSERT_TRUE(rig->letPlayEndThen(*control, [&] { control->Command(QString::fromLatin1(newer)); }));
+        control->Play();
+        ASSERT_TRUE(rig->letPlayEndThen(*control, [&] { (control.get()->*newer.send)(); }));
         if (control->Mode() == mciModePlay) {
             ASSERT_TRUE(rig->letPlayEnd(*control));
         }
         rig->settle(*control);
         EXPECT_TRUE(log->codes.isEmpty()) << log->codes.size();
-        control->Command(QStringLiteral("Close"));
+        control->Close();
     }
 }
 
 TEST_P(MediaRules, MissingFileFailsSilentlyAndNeverSucceeds)
 {
     control->setFileName(rig->missingFile());
-    control->Command(QStringLiteral("Open"));
+    control->Open();
     EXPECT_EQ(control->Error(), mmErrorFileNotFound);
     EXPECT_EQ(control->Mode(), mciModeNotOpen);
     EXPECT_EQ(control->Length(), 0);
 
     control->setNotify(true);
-    control->Command(QStringLiteral("Play"));
+    control->Play();
     EXPECT_EQ(control->Error(), mmErrorNotOpen);
     EXPECT_EQ(control->Mode(), mciModeNotOpen);
     EXPECT_TRUE(log->codes.isEmpty());
@@ -294,11 +306,11 @@ TEST_P(MediaRules, HandlerMayStartTheNextPlay)
         files.append(rig->sound(50));
     int next = 0;
     auto playNext = [&] {
-        control->Command(QStringLiteral("Close"));
+        control->Close();
         control->setFileName(files[next++]);
-        control->Command(QStringLiteral("Open"));
+        control->Open();
         control->setNotify(true);
-        control->Command(QStringLiteral("Play"));
+        control->Play();
     };
     control->Done = [&](int code) {
         log->codes.append(code);
@@ -319,9 +331,9 @@ TEST_P(MediaRules, HandlerMayDestroyTheControl)
     MMControl* raw = control.release();
     raw->Done = [raw](int) { delete raw; };
     raw->setNotify(true);
-    raw->Command(QStringLiteral("Play"));
+    raw->Play();
     raw->setNotify(true);
-    raw->Command(QStringLiteral("Stop")); // two completions queued; the first one deletes
+    raw->Stop(); // two completions queued; the first one deletes
     RunFor(20);
     control = std::make_unique<MMControl>();
 }
@@ -330,11 +342,11 @@ TEST_P(MediaRules, PlayOutsideTheSoundFailsAndLeavesThePlayRunning)
 {
     openSound(200);
     control->setNotify(true);
-    control->Command(QStringLiteral("Play"));
+    control->Play();
     control->setFrom(100);
     control->setTo(300);
     control->setNotify(true);
-    control->Command(QStringLiteral("Play"));
+    control->Play();
     EXPECT_EQ(control->Error(), mmErrorOutOfRange);
     EXPECT_EQ(control->Mode(), mciModePlay);
     rig->settle(*control);
@@ -347,21 +359,12 @@ TEST_P(MediaRules, PlayOfNoLengthEndsAtOnceFromTheEventLoop)
     control->setFrom(100);
     control->setTo(100);
     control->setNotify(true);
-    control->Command(QStringLiteral("Play"));
+    control->Play();
     EXPECT_TRUE(log->codes.isEmpty());
     EXPECT_NE(control->Mode(), mciModePlay);
     rig->settle(*control);
     EXPECT_EQ(log->codes, QList<int>({ mciSuccessful }));
     EXPECT_EQ(control->Position(), 100);
-}
-
-TEST_P(MediaRules, UnknownCommandIsAnError)
-{
-    control->setNotify(true);
-    control->Command(QStringLiteral("Record"));
-    EXPECT_EQ(control->Error(), mmErrorUnknownCommand);
-    rig->settle(*control);
-    EXPECT_EQ(log->codes, QList<int>({ mciFailure }));
 }
 
 // ---- Decoding and pace, on the silent output.
@@ -406,16 +409,15 @@ TEST_F(MediaFiles, WavAndMp3OpenWithTheirLengthAndPlayToTheEnd)
         MMControl control;
         DoneLog log(control);
         control.setDeviceType(QString::fromLatin1(c.deviceType));
-        control.setTimeFormat(0);
         control.setFileName(path);
-        control.Command(QStringLiteral("Open"));
+        control.Open();
         ASSERT_EQ(control.Error(), mmErrorNone);
         EXPECT_NEAR(control.Length(), c.ms, c.ms / 100.0);
 
         QElapsedTimer clock;
         clock.start();
         control.setNotify(true);
-        control.Command(QStringLiteral("Play"));
+        control.Play();
         EXPECT_EQ(control.Mode(), mciModePlay);
         ASSERT_TRUE(RunUntil([&] { return !log.codes.isEmpty(); }, 3000));
         const qint64 took = clock.elapsed();
@@ -433,7 +435,7 @@ TEST_F(MediaFiles, FromToPlaysEndAtTo)
     MMControl control;
     DoneLog log(control);
     control.setFileName(path);
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     ASSERT_EQ(control.Length(), 1000);
 
     QElapsedTimer clock;
@@ -441,7 +443,7 @@ TEST_F(MediaFiles, FromToPlaysEndAtTo)
     control.setFrom(200);
     control.setTo(500);
     control.setNotify(true);
-    control.Command(QStringLiteral("Play"));
+    control.Play();
     ASSERT_TRUE(RunUntil([&] { return clock.elapsed() >= 100; }, 2000));
     // Played from From onward (how far it got in 100 ms depends on the machine's load).
     const qint32 midway = control.Position();
@@ -454,11 +456,11 @@ TEST_F(MediaFiles, FromToPlaysEndAtTo)
     EXPECT_EQ(control.Position(), 500);
 
     // From and To served one Play only: the next plays from where the sound stands to its end.
-    control.Command(QStringLiteral("Prev"));
+    control.Prev();
     EXPECT_EQ(control.Position(), 0);
     control.setFrom(900);
     control.setNotify(true);
-    control.Command(QStringLiteral("Play"));
+    control.Play();
     ASSERT_TRUE(RunUntil([&] { return log.codes.size() == 2; }, 3000));
     EXPECT_EQ(control.Position(), 1000);
 }
@@ -470,13 +472,13 @@ TEST_F(MediaFiles, StopKeepsThePositionAndPlayGoesOnFromThere)
     MMControl control;
     DoneLog log(control);
     control.setFileName(path);
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     control.setFrom(600);
-    control.Command(QStringLiteral("Play"));
+    control.Play();
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(RunUntil([&] { return clock.elapsed() >= 80; }, 2000));
-    control.Command(QStringLiteral("Stop"));
+    control.Stop();
     const qint32 stoppedAt = control.Position();
     EXPECT_GE(stoppedAt, 680);
     EXPECT_LT(stoppedAt, 1000);
@@ -485,7 +487,7 @@ TEST_F(MediaFiles, StopKeepsThePositionAndPlayGoesOnFromThere)
 
     clock.restart();
     control.setNotify(true);
-    control.Command(QStringLiteral("Play"));
+    control.Play();
     EXPECT_GE(control.Position(), stoppedAt);
     ASSERT_TRUE(RunUntil([&] { return !log.codes.isEmpty(); }, 3000));
     EXPECT_GE(clock.elapsed(), 1000 - stoppedAt - 2);
@@ -500,7 +502,7 @@ TEST_F(MediaFiles, UnreadableFileFailsToOpen)
     file.close();
     MMControl control;
     control.setFileName(path);
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     EXPECT_EQ(control.Error(), mmErrorCannotDecode);
     EXPECT_EQ(control.Mode(), mciModeNotOpen);
 }
@@ -512,7 +514,7 @@ TEST_F(MediaFiles, FileNameWithBackslashesOpens)
     ASSERT_TRUE(WriteTone(dir.filePath(QStringLiteral("Phonetic Symbols/M/ma1.wav")), wavFormat, 8000, 1, 800));
     MMControl control;
     control.setFileName(dir.path() + QStringLiteral("\\Phonetic Symbols\\M\\ma1.wav"));
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     EXPECT_EQ(control.Error(), mmErrorNone);
     EXPECT_EQ(control.Length(), 100);
 }
@@ -535,9 +537,9 @@ TEST_F(MediaFiles, FirstSampleAndEndAreObserved)
             end = at;
         } });
     control.setFileName(path);
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     const auto before = std::chrono::steady_clock::now();
-    control.Command(QStringLiteral("Play"));
+    control.Play();
     EXPECT_EQ(firsts, 1);
     ASSERT_TRUE(RunUntil([&] { return ends == 1; }, 2000));
     SetPlaybackObserver({});
@@ -555,19 +557,19 @@ TEST(FakePlayerRecords, CommandsWithFileNotifyFromAndTo)
     MMControl control;
     control.setDeviceType(QStringLiteral("MpegvIDEO"));
     control.setFileName(QStringLiteral("Lessons\\Sound\\81.mp3"));
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     EXPECT_EQ(control.Length(), 60000);
     control.setFrom(1200);
     control.setTo(3400);
     control.setNotify(true);
-    control.Command(QStringLiteral("Play"));
+    control.Play();
     EXPECT_TRUE(fake.isPlaying(&control));
     EXPECT_EQ(fake.mode(&control), mciModePlay);
     EXPECT_EQ(fake.playFrom(&control), 1200);
     EXPECT_EQ(fake.playTo(&control), 3400);
     fake.setPosition(&control, 2000);
     EXPECT_EQ(control.Position(), 2000);
-    control.Command(QStringLiteral("Stop"));
+    control.Stop();
     EXPECT_EQ(control.Position(), 2000);
     EXPECT_FALSE(fake.finish(&control));
 
@@ -589,10 +591,10 @@ TEST(FakePlayerRecords, EachControlHasItsOwnRecordKeptAfterItIsGone)
     auto shared = std::make_unique<MMControl>();
     MMControl own;
     own.setFileName(QStringLiteral("a.wav"));
-    shared->Command(QStringLiteral("Close"));
-    own.Command(QStringLiteral("Open"));
-    shared->Command(QStringLiteral("Open"));
-    own.Command(QStringLiteral("Play"));
+    shared->Close();
+    own.Open();
+    shared->Open();
+    own.Play();
     EXPECT_EQ(fake.controls(), QList<MMControl*>({ shared.get(), &own }));
     EXPECT_EQ(fake.lastStarted(), &own);
     const MMControl* gone = shared.get();
@@ -614,9 +616,9 @@ TEST(FakePlayerRecords, FinishWithAFailureCode)
     MMControl control;
     DoneLog log(control);
     control.setFileName(QStringLiteral("x.wav"));
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     control.setNotify(true);
-    control.Command(QStringLiteral("Play"));
+    control.Play();
     EXPECT_TRUE(fake.finish(mciFailure));
     EXPECT_EQ(log.codes, QList<int>({ mciFailure }));
     EXPECT_EQ(control.Mode(), mciModeStop);
@@ -631,7 +633,7 @@ TEST(FakePlayerRecords, ControlsMadeAfterTheFakeIsGoneUseTheRealBackend)
     }
     MMControl control;
     control.setFileName(dir.filePath(QStringLiteral("nothing.wav")));
-    control.Command(QStringLiteral("Open"));
+    control.Open();
     EXPECT_EQ(control.Error(), mmErrorFileNotFound);
 }
 

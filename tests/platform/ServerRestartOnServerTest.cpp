@@ -176,10 +176,10 @@ TEST_P(ServerRestartOnServerTest, SoundComesBackAfterTheServerRestarts)
     std::function<void()> playNext = [&] {
         const int sound = int(plays.size()) % int(lengths.size());
         player.setFileName(dir.filePath(QStringLiteral("%1.wav").arg(sound)));
-        player.Command(QStringLiteral("Open"));
+        player.Open();
         player.setNotify(true);
         plays.push_back({ sound, Clock::now(), std::nullopt, 0 });
-        player.Command(QStringLiteral("Play"));
+        player.Play();
     };
     player.Done = [&](int code) {
         plays.back().ended = Clock::now();

@@ -145,8 +145,8 @@ TEST_F(DictionaryTest, AOneCharacterEntryPlaysOnTheOwnPlayerUnlessItMustKeepQuie
         { "shared player playing",
             [this] {
                 shared->setFileName(AppFolder + QStringLiteral("a.wav"));
-                shared->Command(QStringLiteral("Open"));
-                shared->Command(QStringLiteral("Play"));
+                shared->Open();
+                shared->Play();
             } },
     };
     for (const Quiet& q : quiet) {

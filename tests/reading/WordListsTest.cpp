@@ -78,7 +78,7 @@ TEST_F(WordListsTest, TheWordListShowsTheLessonsWordsAndSpeaksTheOneClicked)
         SCOPED_TRACE(c.row);
         player.clearCommands();
         backdrop().Label4.setCaption(QString());
-        shared().Command(QStringLiteral("Close"));
+        shared().Close();
         panel.ListView1.SelectItem(c.row);
         panel.ListView1.ItemClick(c.row);
         EXPECT_EQ(opened(&panel.MMControl1), c.own);
@@ -168,7 +168,7 @@ TEST_F(WordListsTest, TheRelatedListSpeaksARowUnlessTheSharedPlayerPlays)
         SCOPED_TRACE(c.row);
         SCOPED_TRACE(c.task);
         CurrentTask = qint16(c.task);
-        shared().Command(QStringLiteral("Close"));
+        shared().Close();
         if (c.busy)
             PlaySound(AppFolder + QStringLiteral("Sound/right.WAV"), 0);
         player.clearCommands();

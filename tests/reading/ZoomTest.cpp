@@ -51,8 +51,8 @@ protected:
     void playOnShared()
     {
         shared->setFileName(AppFolder + QStringLiteral("Sound/right.WAV"));
-        shared->Command(QStringLiteral("Open"));
-        shared->Command(QStringLiteral("Play"));
+        shared->Open();
+        shared->Play();
         ASSERT_EQ(shared->Mode(), mciModePlay);
     }
 

@@ -43,9 +43,6 @@ TEST_F(BackgroundTest, LoadSetsUpTheSharedPlayerAndTheStartUpStep)
     EXPECT_EQ(SharedPlayer(), &b.MMControl1);
     EXPECT_EQ(b.MMControl1.DeviceType(), QStringLiteral("WaveAudio"));
     EXPECT_FALSE(b.MMControl1.Notify());
-    EXPECT_FALSE(b.MMControl1.Wait());
-    EXPECT_FALSE(b.MMControl1.Shareable());
-    EXPECT_EQ(b.MMControl1.TimeFormat(), 0);
     EXPECT_EQ(AppFolder, m_dir.path() + QLatin1Char('/'));
     EXPECT_TRUE(b.Timer1.Enabled());
     EXPECT_EQ(b.Timer1.Interval(), 100);

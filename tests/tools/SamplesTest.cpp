@@ -409,8 +409,8 @@ TEST_F(SamplesTest, SilentWhileTheSharedPlayerPlays)
 {
     writeStrokes(2, strokeFile(TwoStrokes));
     shared()->setFileName(QStringLiteral("x.wav"));
-    shared()->Command(QStringLiteral("Open"));
-    shared()->Command(QStringLiteral("Play"));
+    shared()->Open();
+    shared()->Play();
     ASSERT_EQ(shared()->Mode(), mciModePlay);
     samples().Combo1.setListIndex(2);
     EXPECT_TRUE(samples().Timer1.Enabled());
