@@ -1,7 +1,7 @@
 #include "core/BuildInfo.h"
-#include "platform/Form.h"
-#include "platform/Services.h"
-#include "platform/Windows.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Windows.h"
 #include "shell/StartOrNot.h"
 
 #include <QApplication>

@@ -18,8 +18,8 @@
 
 #include "core/CourseLayout.h"
 #include "course/synthetic/SyntheticCourse.h"
-#include "platform/MediaBackend.h"
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
+#include "platform/ui/MediaBackend.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

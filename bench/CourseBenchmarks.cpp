@@ -3,10 +3,10 @@
 #include "BenchContext.h"
 
 #include "core/CourseLayout.h"
-#include "core/DataFile.h"
 #include "core/Module1.h"
-#include "core/SpokenSentences.h"
-#include "platform/Paths.h"
+#include "core/ui/DataFile.h"
+#include "core/ui/SpokenSentences.h"
+#include "platform/base/Paths.h"
 #include "shell/LoadData.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "core/Module1.h"
 #include "drills/Typing.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "shell/LoadData.h"
 
 #include <QApplication>

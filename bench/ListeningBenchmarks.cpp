@@ -6,8 +6,8 @@
 #include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/SentenceTiming.h"
-#include "platform/MediaBackend.h"
-#include "platform/Windows.h"
+#include "platform/ui/MediaBackend.h"
+#include "platform/ui/Windows.h"
 #include "reading/ListeningTV.h"
 
 #include <QDir>

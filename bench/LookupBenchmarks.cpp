@@ -4,7 +4,7 @@
 
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/DictionarySearch.h"
 #include "reading/Text.h"

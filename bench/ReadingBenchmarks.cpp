@@ -5,12 +5,12 @@
 
 #include "core/CourseLayout.h"
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "core/SoundDispatch.h"
-#include "platform/Form.h"
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
+#include "platform/ui/Windows.h"
 #include "reading/Text.h"
 
 #include <QDir>

@@ -4,11 +4,11 @@
 
 #include "core/CourseLayout.h"
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "core/SoundDispatch.h"
-#include "platform/Form.h"
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
+#include "core/ui/Sound.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
 
 #ifdef TESSALY_BENCH_SERVER
 #include "support/SinkMonitor.h"

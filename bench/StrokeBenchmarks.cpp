@@ -9,7 +9,7 @@ using SamplesWindow = Samples;
 #include "BenchContext.h"
 
 #include "core/Module1.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "tools/StrokeFile.h"
 
 #include <QDir>

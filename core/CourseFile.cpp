@@ -2,9 +2,9 @@
 
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
-#include "platform/FileFault.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Random.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/ProgressRecord.h"
 
 #include "core/Module1.h"
-#include "platform/RecordFile.h"
+#include "platform/base/RecordFile.h"
 
 namespace
 {

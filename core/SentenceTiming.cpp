@@ -2,8 +2,8 @@
 
 #include "core/CourseLayout.h"
 #include "core/Module1.h"
-#include "platform/FileFault.h"
-#include "platform/Paths.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Paths.h"
 
 #include <QFile>
 #include <QtEndian>

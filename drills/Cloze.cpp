@@ -1,8 +1,8 @@
 #include "drills/Cloze.h"
 
 #include "core/Pinyin.h"
-#include "platform/Random.h"
-#include "platform/Rounding.h"
+#include "platform/base/Random.h"
+#include "platform/base/Rounding.h"
 
 #include <algorithm>
 

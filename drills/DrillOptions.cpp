@@ -1,6 +1,6 @@
 #include "drills/DrillOptions.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <QSet>
 

@@ -2,10 +2,10 @@
 
 #include "core/Arrays.h"
 #include "core/SentenceTiming.h"
-#include "platform/ControlArray.h"
-#include "platform/FenPeiTiao.h"
-#include "platform/Form.h"
-#include "platform/MMControl.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/FenPeiTiao.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MMControl.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drills/QuestionScript.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 #include <memory>
 #include <vector>

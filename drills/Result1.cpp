@@ -1,11 +1,11 @@
 #include "drills/Result1.h"
 
 #include "core/CourseLayout.h"
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
-#include "core/Sound.h"
+#include "core/ui/LessonMenus.h"
+#include "core/ui/Sound.h"
 #include "drills/Exercise3.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 
 Result1::Result1()
     : Form(QStringLiteral("Result1"))

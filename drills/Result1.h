@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Arrays.h"
-#include "platform/Form.h"
-#include "platform/ListView.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
 
 // The keys and results of task 4, below the blanks: each blank with its right character
 // and the verdict on the learner's answer. A row shows its blank in the text and speaks

@@ -1,6 +1,6 @@
 #include "drills/SentenceSwap.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drills/TypingCharacters.h"
-#include "platform/Form.h"
+#include "platform/ui/Form.h"
 
 #include <QList>
 

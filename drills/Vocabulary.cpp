@@ -1,15 +1,15 @@
 #include "drills/Vocabulary.h"
 
 #include "core/CourseLayout.h"
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Progress.h"
-#include "core/Sound.h"
-#include "core/TaskRules.h"
-#include "platform/MsgBox.h"
-#include "platform/Random.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "core/ui/Progress.h"
+#include "core/ui/Sound.h"
+#include "core/ui/TaskRules.h"
+#include "platform/base/Random.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 
 namespace

@@ -2,9 +2,9 @@
 
 #include "core/Arrays.h"
 #include "drills/DrillOptions.h"
-#include "platform/ControlArray.h"
-#include "platform/FenPeiTiao.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/FenPeiTiao.h"
+#include "platform/ui/Form.h"
 
 #include <memory>
 #include <vector>

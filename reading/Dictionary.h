@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Arrays.h"
-#include "platform/Form.h"
-#include "platform/ListView.h"
-#include "platform/MMControl.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MMControl.h"
 #include "reading/DictionarySearch.h"
 
 // The dictionary: searches the course vocabulary by Chinese, English or pinyin, lists

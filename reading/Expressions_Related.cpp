@@ -2,9 +2,9 @@
 
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
-#include "platform/MMControl.h"
-#include "platform/WindowLink.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/WindowLink.h"
 
 namespace
 {

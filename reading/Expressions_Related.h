@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/ListView.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
 #include "reading/RelatedRows.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/SentenceTiming.h"
-#include "platform/Form.h"
-#include "platform/MMControl.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MMControl.h"
 #include "reading/ReadAloudWalk.h"
 
 // The reading window of lessons 81 to 140 (the TV plays), for task 1 (translating the

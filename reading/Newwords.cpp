@@ -1,10 +1,10 @@
 #include "reading/Newwords.h"
 
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/Expressions_Related.h"
 #include "reading/RelatedRows.h"

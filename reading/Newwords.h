@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 // The new-words viewer of the open lesson, with the related expressions below it: one
 // word at a time, large, with its pinyin and English, spoken when shown. The window's

@@ -1,10 +1,10 @@
 #include "reading/Notepad.h"
 
 #include "core/Module1.h"
-#include "platform/Paths.h"
-#include "platform/SaveWarning.h"
-#include "platform/TextFile.h"
-#include "platform/Windows.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFile.h"
+#include "platform/ui/SaveWarning.h"
+#include "platform/ui/Windows.h"
 #include "reading/ListeningTV.h"
 #include "reading/Text.h"
 

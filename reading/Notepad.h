@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/ui/Form.h"
 
 // The translation panel of task 1, above the dictionary and as wide as the reading window.
 // The learner's translation of each lesson is kept in "Translation_" & lesson & ".txt"

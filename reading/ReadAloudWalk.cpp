@@ -1,9 +1,9 @@
 #include "reading/ReadAloudWalk.h"
 
 #include "core/Arrays.h"
-#include "core/Sound.h"
-#include "platform/Controls.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Windows.h"
 #include "reading/Expressions_Related.h"
 #include "reading/WordWalk.h"
 

@@ -1,9 +1,9 @@
 #include "reading/SelectionLookup.h"
 
-#include "core/LessonMenus.h"
 #include "core/Pinyin.h"
-#include "platform/Services.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/Zoom.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FenPeiTiao.h"
-#include "platform/Form.h"
+#include "platform/ui/FenPeiTiao.h"
+#include "platform/ui/Form.h"
 #include "reading/ReadAloudWalk.h"
 
 // The reading window of lessons 1 to 80, for task 1 (translating the text) and task 6

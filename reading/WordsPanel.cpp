@@ -2,8 +2,8 @@
 
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Windows.h"
 #include "reading/ListeningTV.h"
 #include "reading/ReadingChecks.h"
 #include "reading/RelatedRows.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/ListView.h"
-#include "platform/MMControl.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MMControl.h"
 
 // The list of the open lesson's new words, below the reading window in task 1. A click
 // speaks the word and selects its place in the lesson text.

@@ -3,7 +3,7 @@
 #include "core/CourseLayout.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
+#include "core/ui/Sound.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
-#include "platform/MMControl.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MMControl.h"
 
 // The magnifier: one character in a large font under its readings, each spoken when
 // clicked or rested on. Loaded hidden at start-up; the look-ups fill, place and show it,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 // The main menu: five picture items (Lessons, Assistants, Setting, About, Exit) and,
 // on the right, the panel of the selected item. It also carries the second half of

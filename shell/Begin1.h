@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 // The lesson chooser: the list of the 140 lessons and the seven task rows and the new
 // words of the lesson picked, coloured and enabled by the learner's progress.

@@ -1,9 +1,9 @@
 #include "shell/Begin4.h"
 
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
-#include "platform/Services.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 // The tools menu, the panel of the main menu's Assistants item: one row per practice
 // tool, each with an "Open" button that places the tool under the dictionary, shows

@@ -1,7 +1,7 @@
 #include "shell/ColumnPlacement.h"
 
-#include "platform/Form.h"
-#include "platform/Services.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 
 namespace ColumnPlacement
 {

@@ -1,8 +1,8 @@
 #include "shell/LoadData.h"
 
-#include "core/Sound.h"
-#include "platform/WindowLink.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/WindowLink.h"
+#include "platform/ui/Windows.h"
 
 #include <QFontMetrics>
 

@@ -4,9 +4,9 @@
 // lesson titles, the vocabulary, the example sentences and builds the character
 // index, starts the welcome phrase and closes itself.
 
-#include "core/CourseData.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "core/ui/CourseData.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "shell/MenuPictures.h"
 
-#include "platform/Twips.h"
+#include "platform/ui/Twips.h"
 #include "shell/Begin.h"
 
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 // The settings window, the panel of the main menu's Setting item: the backdrop's screen
 // mode, the address and port of the tutor's computer, and the check of the lesson files.

@@ -1,7 +1,7 @@
 #include "shell/StartOrNot.h"
 
-#include "platform/Services.h"
-#include "platform/Windows.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Windows.h"
 #include "shell/Background.h"
 #include "shell/LanguageSettingPictures.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/ui/Form.h"
 
 // The first window: checks that the system can show Chinese, loads the backdrop, or
 // warns and explains in three illustrated steps how to change the setting.

@@ -1,8 +1,8 @@
 #include "shell/frmAbout.h"
 
 #include "core/BuildInfo.h"
-#include "platform/AddressOpener.h"
-#include "platform/Windows.h"
+#include "platform/ui/AddressOpener.h"
+#include "platform/ui/Windows.h"
 #include "shell/Begin.h"
 
 namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 // The about box, the panel of the main menu's About item: the product, its version and
 // two links, to the web site and to the support mailboxes.

@@ -1,13 +1,13 @@
 #include "tools/Alphabet1.h"
 
 #include "core/CourseLayout.h"
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
-#include "core/SoundDispatch.h"
-#include "platform/MMControl.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "core/ui/Sound.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "tools/SyllableTable.h"
 

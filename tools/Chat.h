@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/DatagramSocket.h"
-#include "platform/FenPeiTiao.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/DatagramSocket.h"
+#include "platform/ui/FenPeiTiao.h"
+#include "platform/ui/Form.h"
 #include "tools/ChatHistory.h"
 
 #include <QHostAddress>

@@ -2,8 +2,8 @@
 
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFile.h"
 
 #include <QHash>
 #include <QSet>

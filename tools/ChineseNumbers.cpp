@@ -2,7 +2,7 @@
 
 #include "core/NumericText.h"
 #include "core/Pinyin.h"
-#include "platform/Rounding.h"
+#include "platform/base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
 
 // The numbers tool (activity 12): a cardinal or decimal, an ordinal, a percentage or a
 // telephone number is written in Chinese, one cell a reading code, and spoken code by

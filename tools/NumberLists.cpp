@@ -2,9 +2,9 @@
 
 #include "core/CourseLayout.h"
 #include "core/Module1.h"
-#include "platform/FileFault.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFile.h"
 
 #include <QFile>
 

@@ -2,11 +2,11 @@
 
 #include "core/CourseLayout.h"
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/FileFault.h"
-#include "platform/MsgBox.h"
-#include "platform/Paths.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Paths.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "tools/StrokeFile.h"
 #include "tools/WriteCharacter.h"
 

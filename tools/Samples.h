@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/MMControl.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MMControl.h"
 
 #include <QTransform>
 

@@ -1,13 +1,13 @@
 #include "tools/SentencesSingle.h"
 
 #include "core/BuildInfo.h"
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
-#include "core/SpokenSentences.h"
-#include "platform/AddressOpener.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "core/ui/Sound.h"
+#include "core/ui/SpokenSentences.h"
+#include "platform/ui/AddressOpener.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/SelectionLookup.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FenPeiTiao.h"
-#include "platform/Form.h"
-#include "platform/ListView.h"
+#include "platform/ui/FenPeiTiao.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
 
 // The everyday-sentences tool (activity 13): the spoken sentences by category, or found
 // by English or Chinese keywords; a sentence chosen in the list is shown in Chinese and

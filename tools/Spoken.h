@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/DialogScript.h"
-#include "platform/ControlArray.h"
-#include "platform/FenPeiTiao.h"
-#include "platform/Form.h"
+#include "core/ui/DialogScript.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/FenPeiTiao.h"
+#include "platform/ui/Form.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "tools/Surname.h"
 
 #include "core/CourseLayout.h"
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/Sound.h"
-#include "platform/MsgBox.h"
-#include "platform/Paths.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "core/ui/Sound.h"
+#include "platform/base/Paths.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 
 #include <QHeaderView>

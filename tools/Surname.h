@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Arrays.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
-#include "platform/ListView.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListView.h"
 
 // The surname table (activity 15): 189 surnames with their pinyin and famous bearers in a
 // list that sorts by the column whose header is clicked, the order flipping at every

@@ -1,8 +1,8 @@
 #include "tools/WriteCharacter.h"
 
-#include "core/LessonMenus.h"
 #include "core/Module1.h"
-#include "platform/Windows.h"
+#include "core/ui/LessonMenus.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "tools/Samples.h"
 

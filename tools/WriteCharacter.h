@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/ui/Form.h"
 
 // The drawing pad of the writing tool (activity 17), left of the stroke samples: the
 // learner writes with the left mouse button held down and clears the pad with any other

@@ -6,13 +6,13 @@
 //   coursemaker layout                            where the course's files lie, as JSON patterns (see
 //                                                 CourseLayoutPatterns), for the sample maker
 #include "core/CourseLayout.h"
-#include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
+#include "core/ui/DataFile.h"
 #include "course/maker/DataFileEncoder.h"
 #include "course/maker/StrokeFileEncoder.h"
-#include "platform/MsgBox.h"
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
+#include "platform/ui/MsgBox.h"
 #include "tools/StrokeFile.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // A course file's records decode into lines as the reader's rules say, and reading never writes.
-#include "core/DataFile.h"
+#include "core/ui/DataFile.h"
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
-#include "platform/FileFault.h"
-#include "platform/Random.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Random.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 

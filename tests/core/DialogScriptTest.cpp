@@ -1,6 +1,6 @@
 // The dialogue file: a number line starts a dialogue, then its question and its answers; lines that fit no dialogue are
 // skipped and counted.
-#include "core/DialogScript.h"
+#include "core/ui/DialogScript.h"
 
 #include "core/Module1.h"
 #include "course/maker/DataFileEncoder.h"

@@ -1,8 +1,8 @@
 // The progress is read from "Study.zem" without creating it, moves on one task at a time
 // and is written atomically; a failed write warns and keeps the progress in memory.
-#include "core/Progress.h"
+#include "core/ui/Progress.h"
 #include "core/Module1.h"
-#include "platform/FileFault.h"
+#include "platform/base/FileFault.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 

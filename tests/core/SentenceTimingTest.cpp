@@ -2,7 +2,7 @@
 // message that names what is wrong; reading never creates the file.
 #include "core/SentenceTiming.h"
 #include "core/Module1.h"
-#include "platform/FileFault.h"
+#include "platform/base/FileFault.h"
 #include "support/ProgramFixture.h"
 #include "support/TimingFiles.h"
 

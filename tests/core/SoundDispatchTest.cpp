@@ -3,8 +3,8 @@
 #include "support/ProgramFixture.h"
 
 #include "core/Module1.h"
-#include "core/SoundDispatch.h"
-#include "platform/Form.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/ui/Form.h"
 
 #include <memory>
 

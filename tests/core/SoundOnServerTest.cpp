@@ -1,10 +1,10 @@
 // On a real sound server every syllable of the shared player is heard whole, from its first millisecond, soon after
 // PlaySound, however many play and however fast a queue hands over.
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "core/SoundDispatch.h"
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
+#include "core/ui/Sound.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
 #include "support/EventLoop.h"
 #include "support/ProgramFixture.h"
 #include "support/SinkMonitor.h"

@@ -5,10 +5,10 @@
 #include "support/ToneFiles.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "core/SoundDispatch.h"
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
+#include "core/ui/Sound.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
 
 #include <QDir>
 #include <QFile>

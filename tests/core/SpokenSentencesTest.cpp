@@ -1,8 +1,8 @@
 // The spoken sentences load categorised files then plain ones, stepping the calling window's bar 20 + N times.
-#include "core/SpokenSentences.h"
+#include "core/ui/SpokenSentences.h"
 #include "core/Module1.h"
 #include "course/maker/DataFileEncoder.h"
-#include "platform/FillBar.h"
+#include "platform/ui/FillBar.h"
 #include "support/ProgramFixture.h"
 
 #include <QStringList>

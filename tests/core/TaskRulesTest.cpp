@@ -1,9 +1,9 @@
 // A task run counts only on the learner's frontier, its rate is rounded half-to-even in
 // integers, and passing advances the progress before the pass box says so.
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "core/Module1.h"
-#include "core/Progress.h"
-#include "platform/MsgBox.h"
+#include "core/ui/Progress.h"
+#include "platform/ui/MsgBox.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"
 

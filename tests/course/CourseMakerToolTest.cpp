@@ -1,7 +1,7 @@
 // coursemaker encodes UTF-8 text into a course file, decodes one as the program reads it, and fails with one line.
 #include "core/CourseLayout.h"
-#include "core/DataFile.h"
 #include "core/Module1.h"
+#include "core/ui/DataFile.h"
 #include "support/ProgramFixture.h"
 
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 // Text written by the maker reads back through the program's reader as the same lines, for every tag.
 #include "course/maker/DataFileEncoder.h"
-#include "core/DataFile.h"
 #include "core/Module1.h"
 #include "core/SubstitutionTables.h"
+#include "core/ui/DataFile.h"
 #include "support/ProgramFixture.h"
 
 #include <QtEndian>

@@ -5,7 +5,7 @@
 #include "support/MsgBoxRecorder.h"
 #include "support/Timers.h"
 
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "drills/Vocabulary.h"
 #include "reading/ListeningTV.h"
 #include "reading/Text.h"

@@ -6,8 +6,8 @@
 #include "support/SampleCourseFixture.h"
 #include "support/Timers.h"
 
-#include "core/CourseData.h"
 #include "core/Module1.h"
+#include "core/ui/CourseData.h"
 #include "drills/Question.h"
 #include "drills/Typing.h"
 #include "drills/Vocabulary.h"

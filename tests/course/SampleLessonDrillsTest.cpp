@@ -4,7 +4,7 @@
 
 #include "support/MsgBoxRecorder.h"
 
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "drills/Exercise3.h"
 #include "drills/FindSentence.h"
 #include "drills/Result1.h"

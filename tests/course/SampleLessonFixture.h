@@ -3,7 +3,7 @@
 #include "support/SampleCourseFixture.h"
 
 #include "core/Module1.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,9 +4,9 @@
 #include "support/SampleCourseFixture.h"
 #include "support/Timers.h"
 
-#include "core/CourseData.h"
 #include "core/Module1.h"
 #include "core/Pinyin.h"
+#include "core/ui/CourseData.h"
 #include "reading/Notepad.h"
 #include "reading/Text.h"
 #include "reading/WordWalk.h"

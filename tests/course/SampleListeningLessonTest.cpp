@@ -6,7 +6,7 @@
 #include "support/MsgBoxRecorder.h"
 #include "support/Timers.h"
 
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "reading/ListeningTV.h"
 #include "reading/Notepad.h"
 

@@ -6,7 +6,7 @@
 #include "support/Timers.h"
 
 #include "course/maker/StrokeFileEncoder.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "tools/Samples.h"
 #include "tools/StrokeFile.h"
 

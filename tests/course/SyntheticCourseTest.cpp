@@ -1,9 +1,9 @@
 // The synthetic course is a full-size course made the same way from the same seed, and the program loads all of it.
 #include "course/synthetic/SyntheticCourse.h"
-#include "core/DataFile.h"
 #include "core/Module1.h"
-#include "core/SpokenSentences.h"
-#include "platform/Windows.h"
+#include "core/ui/DataFile.h"
+#include "core/ui/SpokenSentences.h"
+#include "platform/ui/Windows.h"
 #include "shell/LoadData.h"
 #include "support/ProgramFixture.h"
 #include "support/Timers.h"

@@ -3,7 +3,7 @@
 #include "drills/Cloze.h"
 
 #include "core/Pinyin.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 

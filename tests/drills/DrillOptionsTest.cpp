@@ -1,7 +1,7 @@
 // The vocabulary drill's options: every meaning of the word in its own slot, the other
 // slots from other words, never two options with the same text, and no hang on thin lessons.
 #include "drills/DrillOptions.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

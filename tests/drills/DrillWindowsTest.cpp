@@ -5,10 +5,10 @@
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
+#include "core/ui/Sound.h"
 #include "drills/Typing.h"
 #include "drills/Vocabulary.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "reading/Expressions_Related.h"
 
 using DrillWindowsTest = ChooserFixture;

@@ -3,10 +3,10 @@
 // text without room for a blank says so instead of giving a rate.
 #include "DrillsFixture.h"
 
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "drills/Exercise3.h"
 #include "drills/Result1.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "reading/Zoom.h"
 
 #include <QPointer>

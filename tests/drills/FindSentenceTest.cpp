@@ -3,10 +3,10 @@
 // 80 on the frontier; a listening lesson plays each sentence's span of its recording, and bad timings stop the run.
 #include "DrillsFixture.h"
 
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "drills/FindSentence.h"
 #include "drills/SentenceSwap.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "support/TimingFiles.h"
 
 #include <QPointer>

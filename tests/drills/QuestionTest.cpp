@@ -3,7 +3,7 @@
 // broken question file leaves a window that says so and closes.
 #include "DrillsFixture.h"
 
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "drills/Question.h"
 
 #include <QTest>

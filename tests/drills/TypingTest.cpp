@@ -4,10 +4,10 @@
 
 #include "support/MsgBoxKeys.h"
 
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "drills/Typing.h"
 #include "drills/TypingCharacters.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "reading/Expressions_Related.h"
 
 #include <QApplication>

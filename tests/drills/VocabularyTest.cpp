@@ -6,8 +6,8 @@
 #include "support/CourseTables.h"
 #include "support/MsgBoxKeys.h"
 
-#include "core/Sound.h"
-#include "core/TaskRules.h"
+#include "core/ui/Sound.h"
+#include "core/ui/TaskRules.h"
 #include "drills/Vocabulary.h"
 #include "reading/Dictionary.h"
 

@@ -8,10 +8,10 @@
 // acknowledgement (bit 3: Chinese or English); the rest is the datagram. The chat stays
 // open from input to input with its history emptied before each.
 #include "core/Module1.h"
-#include "core/SettingsRecord.h"
-#include "platform/DatagramSocket.h"
-#include "platform/Gbk.h"
-#include "platform/Windows.h"
+#include "core/ui/SettingsRecord.h"
+#include "platform/base/Gbk.h"
+#include "platform/ui/DatagramSocket.h"
+#include "platform/ui/Windows.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tools/Chat.h"
 #include "tools/ChatHistory.h"

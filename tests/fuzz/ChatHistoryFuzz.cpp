@@ -1,7 +1,7 @@
 // "Chat.txt" of any bytes: it reads as messages of one line each, never more than its lines,
 // and once saved by the chat it reads back as the same messages.
 #include "core/Module1.h"
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tools/ChatHistory.h"
 

@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 
 void SetUpFuzzingBoxes()
 {

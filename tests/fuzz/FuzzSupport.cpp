@@ -1,7 +1,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "core/Module1.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <QDir>
 #include <QFile>

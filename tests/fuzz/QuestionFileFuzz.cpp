@@ -1,6 +1,6 @@
 // A lesson's question file on any bytes: the questions are made without leaving their
 // tables, each with as many flags as answers, and every short question is listed.
-#include "core/DataFile.h"
+#include "core/ui/DataFile.h"
 #include "drills/QuestionScript.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -1,6 +1,6 @@
 // "Setting.zem" of any bytes: the settings read as record 1 says, and saving them rewrites
 // only the first twelve bytes, keeping the rest of the file.
-#include "core/SettingsRecord.h"
+#include "core/ui/SettingsRecord.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QtEndian>

@@ -1,6 +1,6 @@
 // A text file the program keeps (a lesson's translation, a number list) of any bytes: it
 // reads as lines without line ends, and a file written from them reads back the same.
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace

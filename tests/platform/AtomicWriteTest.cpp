@@ -1,9 +1,9 @@
 // A save that fails at any point (opening, a full disk, the rename refused, the program killed between the
 // write and the rename) leaves the old file whole and readable, and no temporary file behind it.
-#include "platform/AtomicWrite.h"
-#include "platform/FileFault.h"
-#include "platform/RecordFile.h"
-#include "platform/TextFile.h"
+#include "platform/base/AtomicWrite.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/RecordFile.h"
+#include "platform/base/TextFile.h"
 
 #include "support/QtPrinters.h"
 

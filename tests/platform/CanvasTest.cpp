@@ -1,8 +1,8 @@
 // What a window or a picture box draws in twips stays on its surface, in its colour and pen
 // width, over its background and picture, until Cls clears the drawing alone.
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
-#include "platform/Windows.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Windows.h"
 #include "support/ProgramFixture.h"
 #include "support/QtPrinters.h"
 

@@ -1,8 +1,8 @@
 // A control array holds the indices it was given, hands its handlers the element's Index,
 // refuses an index it does not hold, and makes elements at run time from its lowest one.
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
-#include "platform/Windows.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Windows.h"
 #include "support/ProgramFixture.h"
 #include "support/QtPrinters.h"
 

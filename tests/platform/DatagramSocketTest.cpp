@@ -1,6 +1,6 @@
 // Datagrams go whole between two sockets bound to their own loopback addresses on one port
 // number, each arrival naming its sender; the fake records sends and delivers on demand.
-#include "platform/DatagramSocket.h"
+#include "platform/ui/DatagramSocket.h"
 #include "support/EventLoop.h"
 #include "support/QtPrinters.h"
 

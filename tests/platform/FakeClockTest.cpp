@@ -1,8 +1,8 @@
 // Timers fire only through their own tick: a test fires one as its clock would (failing
 // when it is off) or advances a fake clock, on which every timer falls due in time order.
-#include "platform/Clock.h"
-#include "platform/Services.h"
-#include "platform/Timer.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Timer.h"
 #include "support/QtPrinters.h"
 #include "support/Timers.h"
 

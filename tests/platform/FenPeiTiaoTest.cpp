@@ -1,6 +1,6 @@
 // The fill bar keeps a 13-twip stub, draws a nearly full bar full and ignores changes within a hundredth of its width.
-#include "platform/FenPeiTiao.h"
-#include "platform/FillBar.h"
+#include "platform/ui/FenPeiTiao.h"
+#include "platform/ui/FillBar.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // A window is placed in twips, sees keys as the original toolkit delivers them, and a modal
 // show returns once the window is hidden or unloaded.
-#include "platform/Form.h"
-#include "platform/Windows.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Windows.h"
 #include "support/ProgramFixture.h"
 #include "support/QtPrinters.h"
 

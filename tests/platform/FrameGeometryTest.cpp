@@ -1,8 +1,8 @@
 // A window counts the frame it will get before it is first shown, and its client area
 // stands inside that frame so that the frame is at the window's position.
-#include "platform/FrameGeometry.h"
-#include "platform/Form.h"
-#include "platform/Windows.h"
+#include "platform/ui/FrameGeometry.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Windows.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>

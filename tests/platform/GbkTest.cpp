@@ -1,6 +1,6 @@
 // GBK goes both ways without losing a character GBK has; what it lacks is "?" on the way out, and bytes that are not
 // GBK become U+FFFD on the way in, never dropped.
-#include "platform/Gbk.h"
+#include "platform/base/Gbk.h"
 
 #include "support/QtPrinters.h"
 

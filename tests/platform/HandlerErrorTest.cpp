@@ -1,11 +1,11 @@
 // An error thrown inside any event handler stops that handler only: one "Error" box names
 // the window and the handler, the program goes on, and no later step of the handler runs.
-#include "platform/Clock.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
-#include "platform/MMControl.h"
-#include "platform/RecordFile.h"
-#include "platform/Windows.h"
+#include "platform/base/RecordFile.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/Windows.h"
 #include "support/FakePlayer.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ProgramFixture.h"

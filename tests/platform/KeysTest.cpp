@@ -1,8 +1,8 @@
 // Windows and controls translate keys through one table: the codes the drills test, the
 // keypad apart, Esc and Enter alike everywhere, and one key-up for a held key.
-#include "platform/Keys.h"
-#include "platform/Form.h"
-#include "platform/Windows.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Windows.h"
 #include "support/ProgramFixture.h"
 #include "support/QtPrinters.h"
 

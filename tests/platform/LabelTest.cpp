@@ -1,5 +1,5 @@
 // A label that sizes itself to its caption keeps the edge its alignment anchors.
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include "support/QtPrinters.h"
 

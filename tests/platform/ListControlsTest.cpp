@@ -1,6 +1,6 @@
 // Lists and combo boxes run Click whenever ListIndex is set from code or the learner picks
 // an entry, never when entries are added, and an editable combo keeps its text as typed.
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include "support/QtPrinters.h"
 #include <QApplication>

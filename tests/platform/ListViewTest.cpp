@@ -1,6 +1,6 @@
 // A list view sorts only as its window asks, by one column as text without regard to case or accents, keeps sorting
 // the rows added while sorted, and reports a header click with the column's position.
-#include "platform/ListView.h"
+#include "platform/ui/ListView.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // On a real sound server the media control's commands in mid-play are heard as they report: Stop, Prev and Close
 // silence the play, From/To plays that part only, a Play over a running one replaces it.
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
 #include "support/EventLoop.h"
 #include "support/SinkMonitor.h"
 

@@ -1,7 +1,7 @@
 // The media control reports a notified play once, from the event loop, with success only for the play that reached its
 // end.
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
 #include "support/EventLoop.h"
 #include "support/FakePlayer.h"
 #include "support/ToneFiles.h"

@@ -1,6 +1,6 @@
 // A message box style maps to the original icons, buttons and default button, and the
 // button pressed comes back as the original answer code.
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/QtPrinters.h"
 

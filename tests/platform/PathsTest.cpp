@@ -1,6 +1,6 @@
 // A course path resolves to the file that exists, whatever the case of its components or
 // the slashes it is written with; existence tests see only ordinary files and folders.
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
 #include "support/ProgramFixture.h"
 #include "support/QtPrinters.h"
 

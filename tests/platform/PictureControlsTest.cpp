@@ -1,6 +1,6 @@
 // A picture without Stretch takes its picture's size, one drawn later is drawn only when needed; shapes paint their
 // own outline.
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include "support/QtPrinters.h"
 #include <QImage>

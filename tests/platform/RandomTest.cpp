@@ -1,5 +1,5 @@
 // The program's random numbers lie in [0, 1), Randomize reseeds, and tests can script them.
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <QList>
 #include <gtest/gtest.h>

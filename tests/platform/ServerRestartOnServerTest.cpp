@@ -1,7 +1,7 @@
 // The sound server stops and starts again on the same socket while a player keeps playing: every play still reports
 // its end meanwhile, and sound is heard again after the restart without restarting the program.
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
 #include "support/EventLoop.h"
 #include "support/SinkMonitor.h"
 

@@ -1,6 +1,6 @@
 // The machine's services are replaceable and come back real on reset; the time-zone query
 // reports daylight time the way the original system call did.
-#include "platform/Services.h"
+#include "platform/ui/Services.h"
 #include "support/QtPrinters.h"
 
 #include <QGuiApplication>

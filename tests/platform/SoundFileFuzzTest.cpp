@@ -2,7 +2,7 @@
 // and real WAV and MP3 files cut short or overwritten in places.
 #include "support/ToneFiles.h"
 
-#include "platform/SoundFile.h"
+#include "platform/ui/SoundFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // A text box given its text before it is first shown opens at its first line, however tall that line is.
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 // A text box counts a line break as CR LF in Text and in every selection value, both ways.
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include "support/QtPrinters.h"
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The program's own text files are read line by line as UTF-8 (GBK when they are not UTF-8) and written whole,
 // atomically, as UTF-8.
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
 
-#include "platform/FileFault.h"
+#include "platform/base/FileFault.h"
 
 #include "support/QtPrinters.h"
 

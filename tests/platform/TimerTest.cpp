@@ -1,6 +1,6 @@
 // A timer runs only while enabled with an interval above 0; enabling it again does not
 // restart its countdown, setting its interval does.
-#include "platform/Timer.h"
+#include "platform/ui/Timer.h"
 
 #include "support/EventLoop.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 // Twips convert at 15 a pixel and colours read &HBBGGRR with blue in the high byte.
-#include "platform/Twips.h"
-#include "platform/Rounding.h"
+#include "platform/ui/Twips.h"
+#include "platform/base/Rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A value set from code acts as the original toolkit's controls do: option buttons and check
 // boxes run Click, a progress bar starts at 0 and keeps its value inside its range (and raised
 // step by step in one go, it is not repainted at every step).
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include "support/EventLoop.h"
 #include "support/QtPrinters.h"

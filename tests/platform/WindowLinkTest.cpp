@@ -1,6 +1,6 @@
 // A link held for a window ends when the window unloads, is destroyed or the registry resets, and never before.
-#include "platform/WindowLink.h"
-#include "platform/Windows.h"
+#include "platform/ui/WindowLink.h"
+#include "platform/ui/Windows.h"
 #include "support/ProgramFixture.h"
 
 #include <QCoreApplication>

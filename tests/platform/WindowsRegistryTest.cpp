@@ -1,7 +1,7 @@
 // Every window exists once: Load creates it on first use only, and Unload (which the window
 // may refuse, and which a window-manager close goes through) destroys it.
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "support/ProgramFixture.h"
 
 #include "support/QtPrinters.h"

@@ -6,8 +6,8 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/Zoom.h"
 

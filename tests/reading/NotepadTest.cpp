@@ -7,8 +7,8 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/FileFault.h"
-#include "platform/Windows.h"
+#include "platform/base/FileFault.h"
+#include "platform/ui/Windows.h"
 #include "reading/Notepad.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 #include "reading/ReadAloudWalk.h"
 
 #include <QTest>

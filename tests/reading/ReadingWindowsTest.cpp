@@ -4,8 +4,8 @@
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Windows.h"
 #include "reading/ListeningTV.h"
 #include "reading/Notepad.h"
 #include "reading/Text.h"

@@ -6,9 +6,9 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
+#include "core/ui/Sound.h"
 #include "drills/Question.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/ListeningTV.h"
 #include "reading/SelectionLookup.h"

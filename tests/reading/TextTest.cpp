@@ -8,7 +8,7 @@
 
 #include "core/Module1.h"
 #include "core/Pinyin.h"
-#include "core/TaskRules.h"
+#include "core/ui/TaskRules.h"
 #include "reading/Expressions_Related.h"
 #include "reading/Notepad.h"
 #include "reading/Text.h"

@@ -5,10 +5,10 @@
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
-#include "core/TaskRules.h"
-#include "platform/Clock.h"
-#include "platform/FileFault.h"
-#include "platform/Windows.h"
+#include "core/ui/TaskRules.h"
+#include "platform/base/FileFault.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Windows.h"
 #include "reading/Notepad.h"
 #include "reading/WordsPanel.h"
 

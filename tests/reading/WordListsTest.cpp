@@ -5,7 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
+#include "core/ui/Sound.h"
 #include "reading/Expressions_Related.h"
 #include "reading/ListeningTV.h"
 #include "reading/Text.h"

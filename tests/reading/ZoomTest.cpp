@@ -6,9 +6,9 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/Clock.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Windows.h"
 #include "reading/Zoom.h"
 
 namespace

@@ -6,9 +6,9 @@
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "core/SoundDispatch.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/ui/Windows.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"
 

@@ -4,9 +4,9 @@
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
-#include "core/Progress.h"
-#include "core/Sound.h"
-#include "platform/Windows.h"
+#include "core/ui/Progress.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Windows.h"
 #include "shell/Begin1.h"
 
 #include <QAbstractItemView>

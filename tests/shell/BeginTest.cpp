@@ -5,8 +5,8 @@
 #include "support/EventLoop.h"
 
 #include "core/Module1.h"
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/Zoom.h"
 #include "shell/Background.h"

@@ -3,8 +3,8 @@
 #include "support/ShellFixture.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/Windows.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Windows.h"
 #include "shell/Background.h"
 #include "shell/StartOrNot.h"
 

@@ -2,8 +2,8 @@
 // left edge.
 #include "support/ShellFixture.h"
 
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "shell/ColumnPlacement.h"
 
 using ColumnPlacement::Above;

@@ -6,7 +6,7 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"
 #include "shell/Begin1.h"

@@ -6,7 +6,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "shell/Setting.h"
 
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "platform/FileFault.h"
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"
 #include "shell/Setting.h"

@@ -2,8 +2,8 @@
 // ends the program writing nothing.
 #include "support/ShellFixture.h"
 
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "shell/Background.h"
 #include "shell/LanguageSettingPictures.h"
 #include "shell/StartOrNot.h"

@@ -6,8 +6,8 @@
 #include "support/MsgBoxRecorder.h"
 
 #include "core/Module1.h"
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/Zoom.h"
 #include "shell/Background.h"

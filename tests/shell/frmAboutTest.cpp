@@ -6,7 +6,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/BuildInfo.h"
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "shell/Begin.h"
 #include "shell/frmAbout.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/Module1.h"
 #include "drills/FindSentence.h"
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "reading/ListeningTV.h"
 #include "shell/Background.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
 
 #include <QList>
 #include <QString>

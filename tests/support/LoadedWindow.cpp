@@ -1,6 +1,6 @@
 #include "support/LoadedWindow.h"
 
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 
 #include <QApplication>
 #include <typeinfo>

@@ -1,11 +1,11 @@
 #include "support/ProgramFixture.h"
 
 #include "core/Module1.h"
-#include "platform/FileFault.h"
-#include "platform/Journal.h"
-#include "platform/Random.h"
-#include "platform/Services.h"
-#include "platform/Windows.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Journal.h"
+#include "platform/base/Random.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Windows.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/DatagramSocket.h"
-#include "platform/Form.h"
+#include "platform/ui/DatagramSocket.h"
+#include "platform/ui/Form.h"
 
 // A clean program for each test: program-wide state reset, no window loaded, real
 // services and random generator, and an empty temporary folder as AppFolder. Sockets

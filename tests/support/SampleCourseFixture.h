@@ -3,8 +3,8 @@
 #include "support/ChooserFixture.h"
 #include "support/TextOnlyCourse.h"
 
-#include "core/CourseData.h"
 #include "core/Module1.h"
+#include "core/ui/CourseData.h"
 
 #include <QTemporaryDir>
 

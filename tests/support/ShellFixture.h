@@ -3,9 +3,9 @@
 #include "support/FakePlayer.h"
 #include "support/ProgramFixture.h"
 
-#include "core/Sound.h"
+#include "core/ui/Sound.h"
 #include "course/maker/DataFileEncoder.h"
-#include "platform/Services.h"
+#include "platform/ui/Services.h"
 
 #include <QByteArray>
 #include <QDateTime>

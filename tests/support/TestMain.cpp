@@ -1,6 +1,6 @@
 // Runs every test inside a QApplication on Qt's offscreen platform.
-#include "platform/Form.h"
-#include "platform/MediaBackend.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MediaBackend.h"
 #include "support/MsgBoxRecorder.h"
 
 #include <QApplication>

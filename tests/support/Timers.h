@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Timer.h"
+#include "platform/ui/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,5 +10,5 @@
 //
 //     ASSERT_TRUE(FireTimer(window.Timer1));
 //
-// For timers that must tick in time, install a FakeClock (platform/Clock.h) and advance it.
+// For timers that must tick in time, install a FakeClock (platform/ui/Clock.h) and advance it.
 ::testing::AssertionResult FireTimer(Timer& timer);

@@ -7,7 +7,7 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "core/SoundDispatch.h"
+#include "core/ui/SoundDispatch.h"
 #include "tools/Alphabet1.h"
 
 class Alphabet1Test : public ToolFixture

@@ -5,7 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "platform/Gbk.h"
+#include "platform/base/Gbk.h"
 #include "tools/Chat.h"
 #include "tools/ChatHistory.h"
 

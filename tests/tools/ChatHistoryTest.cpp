@@ -4,7 +4,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
 #include "tools/ChatHistory.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "platform/Gbk.h"
+#include "platform/base/Gbk.h"
 #include "tools/Chat.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/FileFault.h"
-#include "platform/Gbk.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Gbk.h"
 #include "tools/Chat.h"
 #include "tools/ChatHistory.h"
 

@@ -9,8 +9,8 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/FileFault.h"
-#include "platform/Journal.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/Journal.h"
 #include "tools/Figure.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/Gbk.h"
-#include "platform/Random.h"
+#include "platform/base/Gbk.h"
+#include "platform/base/Random.h"
 #include "tools/Alphabet1.h"
 #include "tools/Chat.h"
 #include "tools/Figure.h"

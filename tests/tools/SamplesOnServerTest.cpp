@@ -1,9 +1,9 @@
 // On a real sound server the stroke samples speak the character chosen whole on their own player, which closes
 // itself at the end, and closing the drawing pad silences it.
 #include "core/Module1.h"
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
-#include "platform/Windows.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
+#include "platform/ui/Windows.h"
 #include "support/CourseTables.h"
 #include "support/EventLoop.h"
 #include "support/ProgramFixture.h"

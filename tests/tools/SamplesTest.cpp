@@ -8,8 +8,8 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/Clock.h"
-#include "platform/FileFault.h"
+#include "platform/base/FileFault.h"
+#include "platform/ui/Clock.h"
 #include "tools/Samples.h"
 #include "tools/StrokeFile.h"
 #include "tools/WriteCharacter.h"

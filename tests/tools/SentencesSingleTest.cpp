@@ -8,7 +8,7 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "platform/Services.h"
+#include "platform/ui/Services.h"
 #include "reading/Zoom.h"
 #include "tools/SentencesSingle.h"
 

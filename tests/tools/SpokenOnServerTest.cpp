@@ -1,13 +1,13 @@
 // On a real sound server a dialogue sentence is heard whole before the dialogue goes on, the bar follows it, and
 // closing the window silences it with no step after.
-#include "core/DialogScript.h"
 #include "core/Module1.h"
+#include "core/ui/DialogScript.h"
 #include "course/maker/DataFileEncoder.h"
 #include "course/maker/MakerRandom.h"
-#include "platform/MMControl.h"
-#include "platform/MediaBackend.h"
-#include "platform/Services.h"
-#include "platform/Windows.h"
+#include "platform/ui/MMControl.h"
+#include "platform/ui/MediaBackend.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Windows.h"
 #include "shell/Background.h"
 #include "support/EventLoop.h"
 #include "support/ProgramFixture.h"

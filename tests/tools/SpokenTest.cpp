@@ -9,8 +9,8 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "core/SoundDispatch.h"
-#include "platform/Random.h"
+#include "core/ui/SoundDispatch.h"
+#include "platform/base/Random.h"
 #include "reading/Dictionary.h"
 #include "tools/Spoken.h"
 

@@ -7,8 +7,8 @@
 #include "support/Timers.h"
 
 #include "core/Module1.h"
-#include "core/Sound.h"
-#include "platform/Clock.h"
+#include "core/ui/Sound.h"
+#include "platform/ui/Clock.h"
 #include "tools/Surname.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "support/ShellFixture.h"
 
-#include "platform/Windows.h"
+#include "platform/ui/Windows.h"
 #include "reading/Dictionary.h"
 #include "shell/Background.h"
 #include "shell/Begin.h"

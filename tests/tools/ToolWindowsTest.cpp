@@ -5,9 +5,9 @@
 #include "support/QtPrinters.h"
 
 #include "core/Module1.h"
-#include "core/SpokenSentences.h"
-#include "platform/Journal.h"
-#include "platform/Windows.h"
+#include "core/ui/SpokenSentences.h"
+#include "platform/base/Journal.h"
+#include "platform/ui/Windows.h"
 #include "support/Timers.h"
 #include "tools/Alphabet1.h"
 #include "tools/Chat.h"

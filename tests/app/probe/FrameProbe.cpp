@@ -3,8 +3,8 @@
 // awaited <0|1>" (1: the frame was still to come when the start-up went on).
 // --wait-for-wm waits up to 10 s for a window manager to take the screen first, then lets it finish starting:
 // one announces itself before it frames windows.
-#include "platform/Form.h"
-#include "platform/WindowManager.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

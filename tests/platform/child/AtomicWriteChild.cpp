@@ -1,9 +1,9 @@
 // A program that replaces one file through the atomic writer and stops after the write, before the rename, so
 // that a test can end it there: atomic_write_child record|text PATH. It says "written" once the new bytes are on
 // disk, then waits; when its input closes it ends without renaming.
-#include "platform/FileFault.h"
-#include "platform/RecordFile.h"
-#include "platform/TextFile.h"
+#include "platform/base/FileFault.h"
+#include "platform/base/RecordFile.h"
+#include "platform/base/TextFile.h"
 
 #include <QString>
 

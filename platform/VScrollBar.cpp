@@ -1,8 +1,0 @@
-#include "platform/VScrollBar.h"
-
-VScrollBar::VScrollBar(QWidget* parent, const char* name)
-    : VbControl<QScrollBar>(parent, name)
-{
-    setOrientation(Qt::Vertical);
-    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int) { fire("Change", Change); });
-}
