@@ -27,7 +27,8 @@ inline void MakeTextOnlyCourse(const QString& folder, const QTemporaryDir& work)
     ASSERT_TRUE(process.waitForStarted(30000))
         << "node could not be started (" << NODE_PATH << "): " << process.errorString().toStdString()
         << "; Node.js is needed to build the sample course (scripts/setup installs it)";
-    ASSERT_TRUE(process.waitForFinished(120000)) << "make-sample.mjs --text-only did not finish";
+    // Only ends a hung run: a sanitized build on a machine busy several times over took more than two minutes.
+    ASSERT_TRUE(process.waitForFinished(480000)) << "make-sample.mjs --text-only did not finish";
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
