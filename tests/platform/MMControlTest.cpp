@@ -90,13 +90,7 @@ public:
         return ended;
     }
 
-    // On a busy machine the 30 ms may be gone before the loop first turns, and then it never does: what was
-    // posted by then is delivered in any case.
-    void settle(MMControl&) override
-    {
-        RunFor(30);
-        QCoreApplication::sendPostedEvents();
-    }
+    void settle(MMControl&) override { RunFor(30); }
 
 private:
     QTemporaryDir m_dir;

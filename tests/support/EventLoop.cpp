@@ -15,9 +15,11 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs)
         if (done() || clock.hasExpired(timeoutMs))
             loop.quit();
     });
-    poll.start(1);
-    if (!done())
-        loop.exec();
+    // The polling starts from the loop, behind what was posted before: however late the loop first turns, that is
+    // delivered and the timers already due fire before done() or the clock can end the wait.
+    QMetaObject::invokeMethod(
+        &poll, [&poll] { poll.start(1); }, Qt::QueuedConnection);
+    loop.exec();
     return done();
 }
 

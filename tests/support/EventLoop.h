@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 // Runs the event loop until done() holds or timeoutMs has passed; whether done() holds. For tests that meet real
-// devices (a sound server, a socket), where the time is the device's own.
+// devices (a sound server, a socket), where the time is the device's own. The loop turns at least once, after what
+// was posted before is delivered, even when done() already holds.
 bool RunUntil(const std::function<bool()>& done, int timeoutMs);
 
-// Lets the event loop run for ms (to see that nothing more arrives).
+// Lets the event loop run for ms (to see that nothing more arrives); what was posted before is delivered in any case.
 void RunFor(int ms);
 
 // Runs the event loop (deferred deletions too) until cond holds; a cond that still fails after timeoutMs fails the
