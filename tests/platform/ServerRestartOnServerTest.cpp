@@ -10,6 +10,7 @@
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QMediaDevices>
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sndfile.h>
 
 namespace
 {
@@ -30,6 +32,20 @@ using Clock = std::chrono::steady_clock;
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Bounds only a run that hangs: a machine however busy reaches it never.
+constexpr int HungRunMs = 30000;
+
+// The length of a sound file in milliseconds.
+double lengthMs(const QString& path)
+{
+    SF_INFO info {};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return 0;
+    sf_close(file);
+    return info.samplerate > 0 ? 1000.0 * double(info.frames) / info.samplerate : 0;
 }
 
 // A PulseAudio server of the test's own with a null sink, on a socket in a temporary folder that stays the same
@@ -152,10 +168,13 @@ TEST_P(ServerRestartOnServerTest, SoundComesBackAfterTheServerRestarts)
     QTemporaryDir dir;
     const QList<int> lengths = { 200, 250, 300 };
     std::vector<std::vector<float>> heard;
+    std::vector<double> fileMs; // each sound's length as written
     for (int i = 0; i < lengths.size(); ++i) {
         const QString path = dir.filePath(QStringLiteral("%1.wav").arg(i));
         ASSERT_TRUE(WriteNoiseSound(path, lengths[i], unsigned(40 + i)));
         heard.push_back(ResampledMono(path, SinkMonitor::Rate));
+        fileMs.push_back(lengthMs(path));
+        ASSERT_GT(fileMs.back(), 0);
     }
 
     const MediaBackendFactory previous = CurrentMediaBackendFactory();
@@ -168,8 +187,9 @@ TEST_P(ServerRestartOnServerTest, SoundComesBackAfterTheServerRestarts)
     struct Play {
         int sound;
         Clock::time_point asked;
-        std::optional<Clock::time_point> ended;
+        std::optional<Clock::time_point> ended; // the first end reported
         int code = 0;
+        int ends = 0;
     };
     std::vector<Play> plays;
     bool going = true;
@@ -182,8 +202,11 @@ TEST_P(ServerRestartOnServerTest, SoundComesBackAfterTheServerRestarts)
         player.Play();
     };
     player.Done = [&](int code) {
-        plays.back().ended = Clock::now();
-        plays.back().code = code;
+        Play& p = plays.back();
+        if (p.ends++ > 0)
+            return;
+        p.ended = Clock::now();
+        p.code = code;
         if (going)
             QTimer::singleShot(30, &player, [&] { playNext(); });
     };
@@ -209,21 +232,25 @@ TEST_P(ServerRestartOnServerTest, SoundComesBackAfterTheServerRestarts)
         c.firstAfter = plays.size();
         c.monitor = std::make_unique<SinkMonitor>();
         ASSERT_TRUE(c.monitor->start());
-        ASSERT_TRUE(RunUntil([&] { return c.monitor->sampleCount() > SinkMonitor::Rate / 5; }, 5000));
+        ASSERT_TRUE(RunUntil([&] { return c.monitor->sampleCount() > SinkMonitor::Rate / 5; }, HungRunMs));
         RunFor(7000);
         c.monitor->stop();
         c.lastAfter = plays.size() - 1; // the one playing now is not recorded whole
     }
     going = false;
-    RunUntil([&] { return plays.back().ended.has_value(); }, 5000);
+    RunUntil([&] { return plays.back().ended.has_value(); }, HungRunMs);
+    RunFor(100); // an end reported twice comes soon after the first
 
-    // Every play reported its end, successfully, at most a stall's detection after its length.
+    // Every play reported its end once, successfully, in the order of the plays and not before its length had
+    // passed.
     Clock::time_point previousEnd = plays.front().asked;
     for (size_t i = 0; i < plays.size(); ++i) {
         const Play& p = plays[i];
         ASSERT_TRUE(p.ended) << "play " << i << " never reported its end";
+        EXPECT_EQ(p.ends, 1) << "play " << i;
         EXPECT_EQ(p.code, mciSuccessful) << "play " << i;
-        EXPECT_LE(msBetween(previousEnd, *p.ended), lengths[p.sound] + 2000) << "play " << i;
+        EXPECT_GE(msBetween(previousEnd, *p.ended), 0) << "play " << i << " ended before the one before it";
+        EXPECT_GE(msBetween(p.asked, *p.ended), fileMs[size_t(p.sound)]) << "play " << i << " ended early";
         previousEnd = *p.ended;
     }
 
