@@ -181,4 +181,5 @@ TEST_F(NewwordsTest, TheLeftButtonWritesRedPointsOnThePadAndAnotherButtonWipesTh
     EXPECT_EQ(qAlpha(pixel(v, 600, 4500)), 0);
     EXPECT_EQ(qAlpha(pixel(v, 3000, 3000)), 0);
     EXPECT_EQ(chinese.Caption(), QStringLiteral("你好"));
+    QTest::mouseRelease(&v, Qt::RightButton, {}, QPoint(10, 10));
 }
