@@ -60,12 +60,12 @@ TEST_F(DrillWindowsTest, ProgressOutsideTheTaskRowsMovesNoFocus)
         SCOPED_TRACE(task);
         pick(12, 12, 7);
         giveNewWords();
-        chooser().Command1(0).SetFocus();
         open(1);
         ProgressTask = task;
         Windows::Unload<Typing>();
         expectMenusBack();
-        EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(0));
+        // The focus stays on the button the learner clicked.
+        EXPECT_EQ(chooser().focusWidget(), &chooser().Command1(1));
     }
 }
 

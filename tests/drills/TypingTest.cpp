@@ -109,6 +109,11 @@ TEST_F(TypingTest, EachNewCharacterIsShownWithItsPinyinAndSpoken)
     EXPECT_EQ(w.Label4.Caption(), QStringLiteral("?"));
     EXPECT_EQ(w.Label17.Caption(), QStringLiteral("1 / 2"));
     EXPECT_EQ(w.Label16.Caption(), QStringLiteral("Lesson 1"));
+    // Opened by the click, the window is the active one and its first activation shows the saved message.
+    EXPECT_EQ(QApplication::activeWindow(), &w);
+    const QString saved = QStringLiteral("Input the pin yin of the Chinese Charater in the small box on the left.");
+    EXPECT_EQ(w.Label6.Caption(), saved);
+    EXPECT_TRUE(w.Label8.Visible());
     EXPECT_TRUE(w.KeYiShuRu);
     ASSERT_TRUE(w.Timer5.Enabled());
     EXPECT_EQ(w.Timer5.Interval(), 500);
@@ -116,7 +121,11 @@ TEST_F(TypingTest, EachNewCharacterIsShownWithItsPinyinAndSpoken)
     EXPECT_EQ(backdrop().MMControl1.FileName(), AppFolder + QStringLiteral("Phonetic Symbols/H/hao3.wav"));
     EXPECT_EQ(PlayingTone, QStringLiteral("3"));
 
-    // A click on the character plays it again; after the window lost the focus its own file is opened anew.
+    // A click on the character plays it again; after the window lost the focus its own file is opened anew. The
+    // windows shown beside it took the activation while it opened, so the first replay opens the file anew.
+    player.clearCommands();
+    w.ReplayCurrent();
+    EXPECT_EQ(player.commandNames(&backdrop().MMControl1), QStringList({ "Close", "Open", "Play" }));
     player.clearCommands();
     w.ReplayCurrent();
     EXPECT_EQ(player.commandNames(&backdrop().MMControl1), QStringList({ "Prev", "Play" }));
@@ -124,8 +133,7 @@ TEST_F(TypingTest, EachNewCharacterIsShownWithItsPinyinAndSpoken)
     EXPECT_EQ(w.Label6.Caption(), QStringLiteral("This window has lost focus! Please click on it."));
     EXPECT_FALSE(w.Label8.Visible());
     w.Form_Activate();
-    EXPECT_EQ(
-        w.Label6.Caption(), QStringLiteral("Input the Pinyin of the Chinese Charater in the small box on the left."));
+    EXPECT_EQ(w.Label6.Caption(), saved);
     EXPECT_TRUE(w.Label8.Visible());
     player.clearCommands();
     w.ReplayCurrent();

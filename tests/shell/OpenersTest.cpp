@@ -106,6 +106,9 @@ TEST_F(OpenersTest, EachOpenerLoadsPlacesAndShowsInItsOrder)
         pick(12, 12, 7);
         giveNewWords();
         HideExamples = true;
+        // The learner clicks once the menus are back on screen.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Windows::Loaded<Begin>()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser()));
         StartJournal();
         open(o.button);
         StopJournal();

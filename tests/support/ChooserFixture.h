@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/LearnerClick.h"
 #include "support/LoadedWindow.h"
 #include "support/ShellFixture.h"
 
@@ -62,11 +63,8 @@ protected:
         WordCount = 1;
     }
 
-    void open(int button)
-    {
-        ASSERT_TRUE(chooser().Command1(button).isEnabled()) << "button " << button;
-        chooser().Command1(button).click();
-    }
+    // The learner clicks the chooser's button: whatever lies over it takes the click.
+    void open(int button) { ASSERT_TRUE(LearnerClick(chooser().Command1(button))) << "button " << button; }
 
     void expectMenusHidden()
     {
@@ -130,7 +128,7 @@ protected:
         const char* window;
         const char* closes; // the player closed: shared, own or none
         const char* ops;
-        int focus; // -1: the focus stays where it was
+        int focus; // -1: the focus stays on the button clicked
         const char* beforeClose; // the dictionary and companions hidden before the player's "Close"
     };
 
@@ -178,7 +176,7 @@ protected:
         const QStringList ownCommands = own ? player.commandNames(own) : QStringList();
         EXPECT_EQ(shared.contains(QStringLiteral("Close")), closes == QLatin1String("shared"));
         EXPECT_EQ(ownCommands.contains(QStringLiteral("Close")), closes == QLatin1String("own"));
-        QWidget* expected = c.focus >= 0 ? &chooser().Command1(c.focus) : &chooser().Command1(0);
+        QWidget* expected = c.focus >= 0 ? &chooser().Command1(c.focus) : &chooser().Command1(c.button);
         EXPECT_EQ(chooser().focusWidget(), expected);
         const bool examplesReset = QString::fromLatin1(c.window).contains(
             QRegularExpression(QStringLiteral("^(Exercise3|FindSentence|Question)$")));
