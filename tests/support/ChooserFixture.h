@@ -63,7 +63,7 @@ protected:
         WordCount = 1;
     }
 
-    // The learner clicks the chooser's button: whatever lies over it takes the click.
+    // The learner clicks the chooser's button through its window; a hidden, disabled or covered one fails the test.
     void open(int button) { ASSERT_TRUE(LearnerClick(chooser().Command1(button))) << "button " << button; }
 
     void expectMenusHidden()
@@ -138,10 +138,9 @@ protected:
     {
         SCOPED_TRACE(c.window);
         SCOPED_TRACE(c.lesson);
-        // Every row open; then the learner at task 5, with the focus off that task's button.
+        // Every row open; then the learner at task 5. The click gives its button the focus.
         pick(c.lesson, 140, 5);
         giveNewWords();
-        chooser().Command1(0).SetFocus();
         open(c.button);
         ProgressLesson = 12;
         Form* T = LoadedWindow(QString::fromLatin1(c.window));
