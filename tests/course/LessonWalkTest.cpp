@@ -4,6 +4,7 @@
 // pictured with its Chinese text drawn in a font that has the glyphs, whole and on the screen, on a screen of
 // 1024 x 768 and one of 1280 x 1024.
 #include "support/LabelText.h"
+#include "support/LearnerClick.h"
 #include "support/LoadedWindow.h"
 #include "support/MsgBoxRecorder.h"
 #include "support/ShellFixture.h"
@@ -251,8 +252,7 @@ protected:
 
     void open(int button)
     {
-        ASSERT_TRUE(chooser().Command1(button).isEnabled()) << "button " << button;
-        QTest::mouseClick(&chooser().Command1(button), Qt::LeftButton);
+        ASSERT_TRUE(LearnerClick(chooser().Command1(button))) << "button " << button;
         picture();
         EXPECT_FALSE(chooser().Visible());
         EXPECT_FALSE(Windows::Loaded<Begin>()->Visible());
