@@ -429,6 +429,9 @@ void underLoad(benchmark::State& state)
         state.SkipWithError("cannot write the recordings");
         return;
     }
+    std::map<QString, std::vector<float>> heard;
+    for (const auto& [syllable, ms] : lengths)
+        heard[syllable] = ResampledMono(dir.path() + QLatin1Char('/') + SyllableRecording(syllable), SinkMonitor::Rate);
     ServerStage stage(dir, QStringLiteral("SoundLoadStage"));
     if (!stage.record(state))
         return;
@@ -468,7 +471,7 @@ void underLoad(benchmark::State& state)
         const std::vector<float> x = ToFloat(monitor.samples());
         double longest = 0;
         for (const Played& p : played) {
-            const double gap = LongestGapMs(x, monitor.indexAt(p.asked), lengths.at(p.syllable));
+            const double gap = LongestGapMs(x, heard.at(p.syllable), monitor.indexAt(p.asked));
             Samples()["sound/load-gap"].push_back(gap < 0 ? 1e9 : gap / 1000);
             longest = std::max(longest, gap < 0 ? 1e9 : gap);
         }

@@ -368,8 +368,7 @@ TEST_F(SoundOnServerTest, SyllablesHaveNoGapWhileTheProgramAndTheMachineAreBusy)
 
     const std::vector<float> x = ToFloat(monitor.samples());
     for (const auto& [syllable, asked] : played) {
-        const qint64 ms = qint64(m_templates.at(syllable).size()) * 1000 / SinkMonitor::Rate;
-        const double gap = LongestGapMs(x, monitor.indexAt(asked), int(ms));
+        const double gap = LongestGapMs(x, m_templates.at(syllable), monitor.indexAt(asked));
         EXPECT_GE(gap, 0) << syllable.toStdString() << " was not heard whole";
         EXPECT_LE(gap, 10) << syllable.toStdString() << " has " << gap << " ms of silence inside";
     }

@@ -290,24 +290,33 @@ void RequireSoundServer()
         FAIL() << "the server answers but Qt sees no audio output";
 }
 
-double LongestGapMs(const std::vector<float>& x, qint64 from, int soundMs, int searchMs)
+double LongestGapMs(const std::vector<float>& x, const std::vector<float>& t, qint64 from, int searchMs)
 {
     const qint64 ms = SinkMonitor::Rate / 1000;
+    const qint64 head = std::min<qint64>(20 * ms, qint64(t.size()));
+    // On a busy machine the recorder's reads come late, and a moment's index with them: the sound may have
+    // started up to half a second before from.
+    const qint64 first = std::max<qint64>(0, from - 500 * ms);
+    const qint64 last = std::min<qint64>(qint64(x.size()) - head, std::max<qint64>(0, from) + searchMs * ms);
+    if (head < ms || last < first)
+        return -1;
+    double score = 0;
+    qint64 at = BestFit(x, t, first, last, head, 3, &score);
+    at = BestFit(x, t, at - 3, std::min(at + 3, last), head, 1, &score);
+    if (score < 0.9)
+        return -1;
     auto loud = [&](qint64 i) {
         double sum = 0;
-        for (qint64 k = i * ms; k < (i + 1) * ms; ++k)
+        for (qint64 k = at + i * ms; k < at + (i + 1) * ms; ++k)
             sum += double(x[size_t(k)]) * x[size_t(k)];
         return std::sqrt(sum / double(ms)) > 0.02;
     };
-    const qint64 first = from / ms;
-    const qint64 end = std::min<qint64>(qint64(x.size()) / ms, first + searchMs);
-    qint64 i = first;
-    while (i < end && !loud(i))
-        ++i;
-    int heard = 0;
-    int run = 0;
-    int longest = 0;
-    for (; i < end && heard < soundMs - 2; ++i) {
+    const qint64 soundMs = qint64(t.size()) / ms;
+    const qint64 end = std::min<qint64>((qint64(x.size()) - at) / ms, 3000);
+    qint64 heard = 0;
+    qint64 run = 0;
+    qint64 longest = 0;
+    for (qint64 i = 0; i < end && heard < soundMs - 2; ++i) {
         if (loud(i)) {
             ++heard;
             longest = std::max(longest, run);

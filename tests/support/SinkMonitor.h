@@ -87,10 +87,12 @@ struct HeardSound {
 HeardSound FindSound(const std::vector<float>& x, const std::vector<float>& t, qint64 from);
 std::vector<float> ToFloat(const std::vector<qint16>& samples);
 
-// The dead silence inside a sound heard from its onset: from the first loud millisecond at or after from, the
-// longest run of silent milliseconds before soundMs loud ones have been heard; -1 when the sound is not heard
-// whole within searchMs. Meant for the noise recordings, loud in every millisecond.
-double LongestGapMs(const std::vector<float>& x, qint64 from, int soundMs, int searchMs = 3000);
+// The dead silence inside sound t heard in x: t's start is found by its first 20 ms from half a second before from
+// (an index found with indexAt may come late) to searchMs after it, then the longest run of silent milliseconds
+// from there before t's length of loud ones has been heard; -1 when its start is not found or the rest does not
+// follow within 3 s. A sound still heard at from and the pauses before and after t are not t's. Meant for the
+// noise recordings, loud in every millisecond, none heard twice within a second and a half.
+double LongestGapMs(const std::vector<float>& x, const std::vector<float>& t, qint64 from, int searchMs = 1000);
 
 // Where template t fits best in x from offset lo to hi (inclusive), by normalized
 // correlation over t's first n samples; score gets the correlation.
