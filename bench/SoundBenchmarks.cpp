@@ -210,6 +210,15 @@ void runFor(int ms)
     loop.exec();
 }
 
+// Starts a recording of the sink's monitor; false, with the benchmark skipped, when it records nothing.
+bool startRecording(SinkMonitor& monitor, benchmark::State& state)
+{
+    if (monitor.start() && runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
+        return true;
+    state.SkipWithError("the sink's monitor records nothing");
+    return false;
+}
+
 // The shared player on the sound server's default output, wired as the backdrop wires it, with the program folder
 // in dir, and a recording of the sink's monitor.
 class ServerStage
@@ -236,14 +245,7 @@ public:
         SetSharedPlayer(m_owner, nullptr);
     }
 
-    // Starts the recording; false, with the benchmark skipped, when it records nothing.
-    bool record(benchmark::State& state)
-    {
-        if (monitor.start() && runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000))
-            return true;
-        state.SkipWithError("the sink's monitor records nothing");
-        return false;
-    }
+    bool record(benchmark::State& state) { return startRecording(monitor, state); }
 
     MMControl& player() { return *m_player; }
     Form& owner() { return m_owner; }
@@ -335,44 +337,45 @@ void onServer(benchmark::State& state)
     CurrentTask = 0;
 }
 
-// The shared pieces of the benchmarks below: noise recordings of the chain's syllables in dir.
-std::map<QString, int> writeNoiseChain(const QTemporaryDir& dir, bool& ok)
+// The set-up the benchmarks below share: noise recordings of the chain's syllables in dir, 150 to 240 ms long,
+// each as the sink's monitor hears it; none, with the benchmark skipped, without a sound server or when they
+// cannot be written.
+std::optional<std::map<QString, std::vector<float>>> noiseChainOnServer(
+    const QTemporaryDir& dir, benchmark::State& state)
 {
-    std::map<QString, int> lengths;
+    const QString missing = SoundServerMissing();
+    if (!missing.isEmpty()) {
+        state.SkipWithError(("no sound server: " + missing).toStdString().c_str());
+        return std::nullopt;
+    }
+    std::map<QString, std::vector<float>> heard;
+    bool ok = dir.isValid();
     unsigned seed = 1;
     int ms = 150;
     for (const QString& s : QString::fromLatin1(Chain).split(QLatin1Char(' '))) {
         const QString path = dir.path() + QLatin1Char('/') + SyllableRecording(s);
-        ok = WriteNoiseSound(path, ms, seed++) && ok;
-        lengths[s] = ms;
+        ok = ok && WriteNoiseSound(path, ms, seed++);
+        heard[s] = ResampledMono(path, SinkMonitor::Rate);
         ms = ms >= 240 ? 150 : ms + 30;
     }
-    return lengths;
+    if (ok)
+        return heard;
+    state.SkipWithError("cannot write the recordings");
+    return std::nullopt;
 }
 
 // A player made as a window makes it at its load, its first Open and Play (after the window has been up for a
 // moment) against a later one on the same player: from the Open to the first sample handed to the output.
 void firstPlay(benchmark::State& state)
 {
-    const QString missing = SoundServerMissing();
-    if (!missing.isEmpty()) {
-        state.SkipWithError(("no sound server: " + missing).toStdString().c_str());
-        return;
-    }
     QTemporaryDir dir;
-    bool ok = dir.isValid();
-    writeNoiseChain(dir, ok);
-    if (!ok) {
-        state.SkipWithError("cannot write the recordings");
+    if (!noiseChainOnServer(dir, state))
         return;
-    }
     const QString path = dir.path() + QLatin1Char('/') + SyllableRecording(QStringLiteral("ni3"));
     // A recording of the sink keeps it rendering in short steps, as a sound card does.
     SinkMonitor monitor;
-    if (!monitor.start() || !runUntil([&] { return monitor.sampleCount() > SinkMonitor::Rate / 5; }, 5000)) {
-        state.SkipWithError("the sink's monitor records nothing");
+    if (!startRecording(monitor, state))
         return;
-    }
     const MediaBackendFactory previous = CurrentMediaBackendFactory();
     SetMediaBackendFactory(DecodingBackendFactory(SoundOutputKind::Automatic));
     std::optional<Clock::time_point> first;
@@ -417,21 +420,10 @@ void firstPlay(benchmark::State& state)
 // recording of the sink's monitor.
 void underLoad(benchmark::State& state)
 {
-    const QString missing = SoundServerMissing();
-    if (!missing.isEmpty()) {
-        state.SkipWithError(("no sound server: " + missing).toStdString().c_str());
-        return;
-    }
     QTemporaryDir dir;
-    bool ok = dir.isValid();
-    const std::map<QString, int> lengths = writeNoiseChain(dir, ok);
-    if (!ok) {
-        state.SkipWithError("cannot write the recordings");
+    const auto heard = noiseChainOnServer(dir, state);
+    if (!heard)
         return;
-    }
-    std::map<QString, std::vector<float>> heard;
-    for (const auto& [syllable, ms] : lengths)
-        heard[syllable] = ResampledMono(dir.path() + QLatin1Char('/') + SyllableRecording(syllable), SinkMonitor::Rate);
     ServerStage stage(dir, QStringLiteral("SoundLoadStage"));
     if (!stage.record(state))
         return;
@@ -471,7 +463,7 @@ void underLoad(benchmark::State& state)
         const std::vector<float> x = ToFloat(monitor.samples());
         double longest = 0;
         for (const Played& p : played) {
-            const double gap = LongestGapMs(x, heard.at(p.syllable), monitor.indexAt(p.asked));
+            const double gap = LongestGapMs(x, heard->at(p.syllable), monitor.indexAt(p.asked));
             Samples()["sound/load-gap"].push_back(gap < 0 ? 1e9 : gap / 1000);
             longest = std::max(longest, gap < 0 ? 1e9 : gap);
         }
