@@ -207,8 +207,12 @@ TEST_P(ServerRestartOnServerTest, SoundComesBackAfterTheServerRestarts)
             return;
         p.ended = Clock::now();
         p.code = code;
-        if (going)
-            QTimer::singleShot(30, &player, [&] { playNext(); });
+        // Whether to go on is asked when the next play is due: the test may have ended the
+        // run in between.
+        QTimer::singleShot(30, &player, [&] {
+            if (going)
+                playNext();
+        });
     };
 
     // Three times: the server goes away while a sound plays and comes back a second later; its sink is recorded
