@@ -184,8 +184,10 @@ std::unique_ptr<QAudioSink> takeSink(const QAudioDevice& device, const QAudioFor
 // length has passed on that clock. The server plays a stream that ran dry only once it
 // holds a prebuffer's worth again: a short rest (the end of a sound after the program
 // was too busy to write) would wait there, so silence follows it. A stream that takes
-// nothing for StallMs while it holds data has failed: the rest of the play goes to a
-// new stream; when that one fails too, the output warns on standard error and keeps
+// nothing for StallMs while it holds data has failed (a new stream that has taken nothing
+// yet is given FirstRoundMs from its opening: a sink that had no stream may have rendered
+// that far ahead, and takes the stream's first sound only at its next round): the rest of
+// the play goes to a new stream; when that one fails too, the output warns on standard error and keeps
 // time silently, so completions still come. The next play tries the device again; the
 // warning comes again only after the server took sound in between.
 class StreamOutput : public SoundOutput
@@ -197,6 +199,7 @@ public:
     static constexpr int FeedMs = 10;
     static constexpr int AheadMs = 500; // written beyond the stream's buffer
     static constexpr int StallMs = 1000;
+    static constexpr int FirstRoundMs = 3500; // a null sink's 2 s round, then AheadMs and StallMs
 
     explicit StreamOutput(const QAudioDevice& device)
         : m_device(device)
@@ -360,6 +363,7 @@ private:
             if (!countFailure())
                 return;
         }
+        m_opened.start();
         m_progress.start();
         m_feed.start(FeedMs);
     }
@@ -426,7 +430,7 @@ private:
             m_warned = false;
         } else if (queued < drainedBytes() && pendingBytes() == 0) {
             m_progress.start();
-        } else if (m_progress.hasExpired(StallMs)
+        } else if ((m_progress.hasExpired(StallMs) && (m_consumed > 0 || m_opened.hasExpired(FirstRoundMs)))
             || (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError)) {
             stalled();
             return;
@@ -544,6 +548,7 @@ private:
     Piece m_play; // the running play in the stream's format
     qint64 m_playBegin = 0; // where the play starts among the bytes written
     QElapsedTimer m_progress; // since the server last took data
+    QElapsedTimer m_opened; // since the stream was opened
     int m_failures = 0; // streams that failed in a row
     bool m_silent = false; // gave up on the device until the next play
     bool m_warned = false; // since the server last took sound

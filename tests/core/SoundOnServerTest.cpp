@@ -199,9 +199,23 @@ bool SuspendSink(bool on)
         == 0;
 }
 
+// The server's streams of this program, by their index: a stream replaced gets a new one.
+QStringList SinkInputs()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") });
+    if (!pactl.waitForFinished(10000))
+        return { QStringLiteral("pactl did not answer") };
+    QStringList ids;
+    for (const QString& line : QString::fromUtf8(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        ids.append(line.section(QLatin1Char('\t'), 0, 0));
+    return ids;
+}
+
 // The server's sink stops taking sound (suspended, as when another program holds the
-// device): the output gives up on it once, says so on standard error, and the play
-// still ends at its own pace.
+// device) under a stream that has been taking it: the output moves to a new stream
+// within a second, gives up on the device when that one takes nothing either, says so
+// once on standard error, and every play still ends.
 TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAWarning)
 {
     static QStringList warnings;
@@ -216,7 +230,6 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
                    { QStringLiteral("suspend-sink"), QStringLiteral("@DEFAULT_SINK@"), on ? "1" : "0" })
             == 0;
     };
-    ASSERT_TRUE(suspend(true));
     struct Resume {
         std::function<bool(bool)> suspend;
         QtMessageHandler handler;
@@ -230,17 +243,34 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
     QList<int> done;
     m_player->Done = [&](int code) { done.append(code); };
     const QString path = recording(QStringLiteral("ying2"));
-    for (int play = 0; play < 3; ++play) {
+    auto play = [&] {
         m_player->setFileName(path);
         m_player->Open();
         m_player->setNotify(true);
         QElapsedTimer clock;
         clock.start();
+        const qsizetype before = done.size();
         m_player->Play();
-        ASSERT_TRUE(RunUntil([&] { return done.size() == play + 1; }, 5000)) << "play " << play;
+        if (!RunUntil([&] { return done.size() > before; }, 15000))
+            return qint64(-1);
         EXPECT_EQ(done.last(), mciSuccessful);
-        EXPECT_GE(clock.elapsed(), m_player->Length() - 5) << "play " << play;
-        EXPECT_LE(clock.elapsed(), m_player->Length() + 1000) << "play " << play;
+        return clock.elapsed();
+    };
+    // The stream takes sound until the sink is suspended. A sink that had no stream takes
+    // a new one's first sound only at its next round, up to 2 s on.
+    ASSERT_GE(play(), 0);
+    RunFor(2500);
+    ASSERT_TRUE(suspend(true));
+    // The first play is written whole and keeps its pace; the second waits behind it in
+    // the stream until the stream is given up (a second); the third waits behind the
+    // second in the new stream, which has taken nothing yet and is given up on later.
+    const qint64 length = m_player->Length();
+    const qint64 bounds[] = { length + 1000, length + 1000, length + 4500 };
+    for (int i = 0; i < 3; ++i) {
+        const qint64 ms = play();
+        ASSERT_GE(ms, 0) << "play " << i << " never ended";
+        EXPECT_GE(ms, length - 5) << "play " << i;
+        EXPECT_LE(ms, bounds[i]) << "play " << i;
     }
     EXPECT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
 }
@@ -304,6 +334,7 @@ TEST_F(SoundOnServerTest, RestOfASoundAfterTheProgramWasBusyIsHeard)
     SoundWarnings warnings;
     const QString path = AppFolder + QStringLiteral("long.wav");
     ASSERT_TRUE(WriteNoiseSound(path, 420, 77));
+    const QStringList streams = SinkInputs();
     QList<int> done;
     m_player->Done = [&](int code) { done.append(code); };
     for (int round = 0; round < 3; ++round) {
@@ -320,6 +351,7 @@ TEST_F(SoundOnServerTest, RestOfASoundAfterTheProgramWasBusyIsHeard)
         ASSERT_TRUE(RunUntil([&] { return done.size() == round + 1; }, 8000)) << "round " << round;
         EXPECT_EQ(done.last(), mciSuccessful);
         RunFor(1500); // the server has time to take the rest, or to be found stalled
+        EXPECT_EQ(SinkInputs(), streams) << "round " << round << ": the output replaced its stream";
     }
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join(QLatin1Char('\n')).toStdString();
 }
