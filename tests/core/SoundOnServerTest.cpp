@@ -203,11 +203,13 @@ bool SuspendSink(bool on)
 QStringList SinkInputs()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") });
+    pactl.start(
+        QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") });
     if (!pactl.waitForFinished(10000))
         return { QStringLiteral("pactl did not answer") };
     QStringList ids;
-    for (const QString& line : QString::fromUtf8(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line :
+        QString::fromUtf8(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         ids.append(line.section(QLatin1Char('\t'), 0, 0));
     return ids;
 }
