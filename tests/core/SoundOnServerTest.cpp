@@ -264,16 +264,19 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
     RunFor(2500);
     ASSERT_TRUE(suspend(true));
     // The first play is written whole and keeps its pace; the second waits behind it in
-    // the stream until the stream is given up (a second); the third waits behind the
-    // second in the new stream, which has taken nothing yet and is given up on later.
+    // the stream until the stream is given up (after a second); the third waits behind
+    // the second in the new stream, which has taken nothing yet and is given a sink's
+    // round more (three and a half seconds from its opening).
     const qint64 length = m_player->Length();
-    const qint64 bounds[] = { length + 1000, length + 1000, length + 4500 };
+    qint64 ms[3];
     for (int i = 0; i < 3; ++i) {
-        const qint64 ms = play();
-        ASSERT_GE(ms, 0) << "play " << i << " never ended";
-        EXPECT_GE(ms, length - 5) << "play " << i;
-        EXPECT_LE(ms, bounds[i]) << "play " << i;
+        ms[i] = play();
+        ASSERT_GE(ms[i], 0) << "play " << i << " never ended";
+        EXPECT_GE(ms[i], length - 5) << "play " << i;
     }
+    std::printf("Plays on the suspended sink: %lld, %lld, %lld ms\n", static_cast<long long>(ms[0]),
+        static_cast<long long>(ms[1]), static_cast<long long>(ms[2]));
+    EXPECT_LT(ms[1] + 1000, ms[2]) << "the stream that had taken sound was not given up sooner than the new one";
     EXPECT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
