@@ -184,11 +184,11 @@ std::unique_ptr<QAudioSink> takeSink(const QAudioDevice& device, const QAudioFor
 // length has passed on that clock. The server plays a stream that ran dry only once it
 // holds a prebuffer's worth again: a short rest (the end of a sound after the program
 // was too busy to write) would wait there, so silence follows it. A stream that takes
-// nothing for StallMs while it holds data has failed (a new stream that has taken nothing
-// yet is given FirstRoundMs from its opening: a sink that had no stream may have rendered
-// that far ahead, and takes the stream's first sound only at its next round): the rest of
-// the play goes to a new stream; when that one fails too, the output warns on standard error and keeps
-// time silently, so completions still come. The next play tries the device again; the
+// nothing for StallMs while it holds data has failed (a new stream that has taken
+// nothing yet is given FirstRoundMs from its opening: a sink that had no stream may have
+// rendered that far ahead, and takes the stream's first sound only at its next round):
+// the rest of the play goes to a new stream; when that one fails too, the output warns
+// on standard error and keeps time silently, so completions still come. The next play tries the device again; the
 // warning comes again only after the server took sound in between.
 class StreamOutput : public SoundOutput
 {

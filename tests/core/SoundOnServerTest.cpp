@@ -199,6 +199,11 @@ bool SuspendSink(bool on)
         == 0;
 }
 
+// Resumes the sink when a test ends, however it ends.
+struct SinkResumer {
+    ~SinkResumer() { SuspendSink(false); }
+};
+
 // The server's streams of this program, by their index: a stream replaced gets a new one.
 QStringList SinkInputs()
 {
@@ -220,27 +225,8 @@ QStringList SinkInputs()
 // once on standard error, and every play still ends.
 TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAWarning)
 {
-    static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler previousHandler
-        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-              if (type == QtWarningMsg && message.startsWith(QLatin1String("Sound:")))
-                  warnings.append(message);
-          });
-    auto suspend = [](bool on) {
-        return QProcess::execute(QStringLiteral("pactl"),
-                   { QStringLiteral("suspend-sink"), QStringLiteral("@DEFAULT_SINK@"), on ? "1" : "0" })
-            == 0;
-    };
-    struct Resume {
-        std::function<bool(bool)> suspend;
-        QtMessageHandler handler;
-        ~Resume()
-        {
-            suspend(false);
-            qInstallMessageHandler(handler);
-        }
-    } resume { suspend, previousHandler };
+    SoundWarnings warnings;
+    const SinkResumer resume;
 
     QList<int> done;
     m_player->Done = [&](int code) { done.append(code); };
@@ -262,7 +248,7 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
     // a new one's first sound only at its next round, up to 2 s on.
     ASSERT_GE(play(), 0);
     RunFor(2500);
-    ASSERT_TRUE(suspend(true));
+    ASSERT_TRUE(SuspendSink(true));
     // The first play is written whole and keeps its pace; the second waits behind it in
     // the stream until the stream is given up (after a second); the third waits behind
     // the second in the new stream, which has taken nothing yet and is given a sink's
@@ -277,7 +263,7 @@ TEST_F(SoundOnServerTest, OutputThatStopsTakingSoundFallsBackToSilenceOnceWithAW
     std::printf("Plays on the suspended sink: %lld, %lld, %lld ms\n", static_cast<long long>(ms[0]),
         static_cast<long long>(ms[1]), static_cast<long long>(ms[2]));
     EXPECT_LT(ms[1] + 1000, ms[2]) << "the stream that had taken sound was not given up sooner than the new one";
-    EXPECT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(warnings.list().size(), 1) << warnings.list().join(QLatin1Char('\n')).toStdString();
 }
 
 // After a stall the output fell back to silence; once the sink takes sound again, the
@@ -301,9 +287,7 @@ TEST_F(SoundOnServerTest, SoundComesBackOnceTheSinkTakesSoundAgain)
     };
 
     ASSERT_TRUE(SuspendSink(true));
-    struct Resume {
-        ~Resume() { SuspendSink(false); }
-    } resume;
+    const SinkResumer resume;
     for (int i = 0; i < 6 && warnings.list().isEmpty(); ++i)
         ASSERT_TRUE(play(QStringLiteral("ying2"))) << "play " << i << " while the sink is suspended";
     ASSERT_EQ(warnings.list().size(), 1) << "the output never gave up on the suspended sink";
