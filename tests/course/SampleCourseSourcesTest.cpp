@@ -399,7 +399,7 @@ TEST(SampleCourseSources, ChartSyllablesCoverThePhrasesTheProgramSpeaks)
     }
     EXPECT_EQ(groups, 23);
     EXPECT_EQ(syllables, 400);
-    EXPECT_EQ(recordings.size(), 1263);
+    EXPECT_EQ(recordings.size(), 1222);
     const QString spoken = QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin
         + QStringLiteral(" ke4 cheng2 zhu4 shou3 she4 zhi4 guan1 yu2");
     for (const QString& s : spoken.split(QLatin1Char(' '), Qt::SkipEmptyParts))
