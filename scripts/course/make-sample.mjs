@@ -27,7 +27,15 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { courseLayout } from './layout.mjs';
 import { dotSyllable, plainSyllable, soundName } from './pinyin.mjs';
-import { makeSyllable, SyllablePeak, SyllableSpeed, SyllableTailMs, Voice } from './recording.mjs';
+import {
+    lineSpeechText,
+    makeLineRecording,
+    makeSyllable,
+    SyllablePeak,
+    SyllableSpeed,
+    SyllableTailMs,
+    Voice,
+} from './recording.mjs';
 import { StrokesCredit, StrokesPackage, strokeData } from './strokes.mjs';
 import {
     readDialogues,
@@ -207,6 +215,14 @@ class Builder {
         );
     }
 
+    // A lesson line's recording: a speaker's name at its start is followed by a pause.
+    addLine(key, chinese, pinyin, speed) {
+        const text = lineSpeechText(chinese, pinyin);
+        this.add(0, key, ['espeak-ng', 'ssml', Voice, speed, text].join('|'), (file) =>
+            makeLineRecording(file, chinese, pinyin, speed)
+        );
+    }
+
     // A syllable recording, at the level and with the tail every syllable has, so that a word's syllables follow
     // each other at one loudness and without a pause between them.
     addSyllable(key, name) {
@@ -356,12 +372,12 @@ async function main() {
         if (!lesson.listening) {
             lesson.text.forEach((t, k) => {
                 const recording = layout.file('lessonLineRecording', { lesson: n, line: k + 1 });
-                b.addSpeech('out:' + recording, t.pinyin, SentenceSpeed);
+                b.addLine('out:' + recording, t.chinese, t.pinyin, SentenceSpeed);
             });
             continue;
         }
         const sentenceKeys = lesson.text.map((t, k) => `work:listening/Lesson_${n}/${k + 1}.wav`);
-        lesson.text.forEach((t, k) => b.addSpeech(sentenceKeys[k], t.pinyin, SentenceSpeed));
+        lesson.text.forEach((t, k) => b.addLine(sentenceKeys[k], t.chinese, t.pinyin, SentenceSpeed));
         const recipe = ['listening', ListeningGapMs, b.tools.listening, ...sentenceKeys.map((k) => b.newState[k])];
         const made = ['listeningRecording', 'lessonTimings'].map((f) => 'out:' + layout.file(f, { lesson: n }));
         b.add(1, made, recipe.join('|'), (mp3, timings) =>

@@ -3,6 +3,7 @@
 import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import { promisify } from 'node:util';
+import { hanziCount } from './pinyin.mjs';
 
 export const Voice = 'cmn-latn-pinyin';
 export const SyllableSpeed = 150;
@@ -87,6 +88,33 @@ export function levelSyllable(wav) {
 // Brings a recording file to the course's level and tail, in place.
 export function levelSyllableFile(file) {
     fs.writeFileSync(file, writeWav(levelSyllable(readWav(fs.readFileSync(file)))));
+}
+
+// A lesson line that starts with a speaker's name ("李明：……") is said with this pause after the name.
+export const LabelPauseMs = 500;
+
+// The number of syllables of the speaker's name a lesson line starts with, 0 when it names none: the
+// characters before a full-width colon at the start of the line, with more to say after it.
+export function speakerLabelSyllables(chinese) {
+    const m = /^\s*(\p{Script=Han}+)：(?=.*\p{Script=Han})/u.exec(chinese);
+    return m ? hanziCount(m[1]) : 0;
+}
+
+// What espeak-ng is given for a lesson line (SSML, neutral tone written 5): its pinyin, with a pause after
+// the speaker's name.
+export function lineSpeechText(chinese, pinyin) {
+    const syllables = pinyin
+        .trim()
+        .split(/\s+/)
+        .map((s) => s.replace(/0$/, '5'));
+    const label = speakerLabelSyllables(chinese);
+    if (label === 0 || label >= syllables.length) return syllables.join(' ');
+    return `${syllables.slice(0, label).join(' ')} <break time="${LabelPauseMs}ms"/> ${syllables.slice(label).join(' ')}`;
+}
+
+// A lesson line's recording, spoken by espeak-ng at the given speed.
+export async function makeLineRecording(file, chinese, pinyin, speed) {
+    await promisify(execFile)('espeak-ng', ['-m', '-v', Voice, '-s', String(speed), '-w', file, lineSpeechText(chinese, pinyin)]);
 }
 
 // One syllable's recording (name as "ni3"): spoken by espeak-ng, then levelled.

@@ -399,11 +399,237 @@ TEST(SampleCourseSources, ChartSyllablesCoverThePhrasesTheProgramSpeaks)
     }
     EXPECT_EQ(groups, 23);
     EXPECT_EQ(syllables, 400);
-    EXPECT_EQ(recordings.size(), 1263);
+    EXPECT_EQ(recordings.size(), 1222);
     const QString spoken = QStringLiteral("huan1 ying2 shi3 yong4 ") + BuildInfo::ProductNamePinyin
         + QStringLiteral(" ke4 cheng2 zhu4 shou3 she4 zhi4 guan1 yu2");
     for (const QString& s : spoken.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         EXPECT_TRUE(recordings.contains(s)) << s.toStdString();
+}
+
+// The word lists of every lesson: Chinese -> pinyin, and a message for each word listed with two readings.
+struct Lexicon {
+    QMap<QString, QStringList> readings;
+    QStringList conflicts;
+    qsizetype longest = 0;
+};
+
+Lexicon sampleLexicon()
+{
+    Lexicon out;
+    for (const LessonCase& lesson : SampleLessons) {
+        const Sections parts = sections(sourceLines(QString::fromLatin1(lesson.file)));
+        for (const Line& l : nonEmpty(parts.value(QStringLiteral("words")))) {
+            const QString chinese = fields(l).value(1);
+            const QStringList pinyin = fields(l).value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (out.readings.contains(chinese) && out.readings.value(chinese) != pinyin)
+                out.conflicts.append(QStringLiteral("%1:%2: %3 %4, elsewhere %5")
+                                         .arg(QString::fromLatin1(lesson.file))
+                                         .arg(l.number)
+                                         .arg(chinese, pinyin.join(QLatin1Char(' ')),
+                                             out.readings.value(chinese).join(QLatin1Char(' '))));
+            else
+                out.readings.insert(chinese, pinyin);
+            out.longest = std::max(out.longest, chinese.size());
+        }
+    }
+    // Words of the spoken files that no lesson lists, whose listed characters read otherwise in them.
+    const char* const unlisted[][2] = { { "上海", "shang4 hai3" }, { "这个", "zhe4 ge0" }, { "哪里", "na3 li3" } };
+    for (const auto& [chinese, pinyin] : unlisted) {
+        const QString word = QString::fromUtf8(chinese);
+        if (out.readings.contains(word))
+            out.conflicts.append(word + QStringLiteral(" is listed: drop it from the unlisted words"));
+        out.readings.insert(word, QString::fromLatin1(pinyin).split(QLatin1Char(' ')));
+    }
+    return out;
+}
+
+// 一 and 不 change their tone with the next syllable. 一 reads yi1 anywhere (counting, ordinals, 第一), yi2
+// only before a fourth tone and yi4 only before a first, second or third tone; 不 must read bu2 before a
+// fourth tone and bu4 before any other, or bu0 inside a phrase, with a character on either side (对不起,
+// 听不懂). Every other syllable of a listed word reads exactly as listed.
+bool readsAsListed(QChar character, const QString& listed, const QString& read, const QString& next, bool inside)
+{
+    if (read == listed)
+        return character != u'不' || !next.endsWith(QLatin1Char('4'));
+    const QChar nextTone = next.isEmpty() ? QChar() : next.back();
+    if (character == u'一')
+        return (read == QLatin1String("yi2") && nextTone == u'4')
+            || (read == QLatin1String("yi4") && QStringLiteral("123").contains(nextTone) && !next.isEmpty());
+    if (character == u'不')
+        return (read == QLatin1String("bu2") && nextTone == u'4') || (read == QLatin1String("bu0") && inside);
+    return false;
+}
+
+// The listed words of one line that it reads otherwise, longest listed word first from left to right.
+QStringList misreadWords(const Lexicon& lexicon, const QString& chinese, const QString& pinyin)
+{
+    const QStringList syllables = pinyin.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<int> syllableAt(chinese.size() + 1, -1); // character index -> index of its syllable
+    int count = 0;
+    for (qsizetype i = 0; i < chinese.size(); ++i)
+        if (hanziCount(chinese.mid(i, 1)) == 1)
+            syllableAt[i] = count++;
+    if (count != syllables.size())
+        return { QStringLiteral("%1 characters, %2 syllables").arg(count).arg(syllables.size()) };
+    QStringList out;
+    for (qsizetype at = 0; at < chinese.size();) {
+        qsizetype length = std::min(lexicon.longest, chinese.size() - at);
+        while (length > 0 && !lexicon.readings.contains(chinese.mid(at, length)))
+            --length;
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        const QString word = chinese.mid(at, length);
+        const QStringList listed = lexicon.readings.value(word);
+        QStringList read;
+        bool same = true;
+        for (qsizetype k = 0; k < length; ++k) {
+            const int s = syllableAt[at + k];
+            if (s < 0) { // a listed word with a mark in it has no syllable for it
+                same = false;
+                continue;
+            }
+            read.append(syllables[s]);
+            const QString next = s + 1 < syllables.size() ? syllables[s + 1] : QString();
+            const bool inside = at + k > 0 && syllableAt[at + k - 1] >= 0 && syllableAt[at + k + 1] >= 0;
+            same = same && readsAsListed(word[k], listed.value(k), syllables[s], next, inside);
+        }
+        if (!same)
+            out.append(QStringLiteral("%1 read %2, listed %3")
+                           .arg(word, read.join(QLatin1Char(' ')), listed.join(QLatin1Char(' '))));
+        at += length;
+    }
+    return out;
+}
+
+TEST(SampleCourseSources, ToneChangesOfYiAndBuFollowTheNextSyllable)
+{
+    const Lexicon lexicon {
+        { { QStringLiteral("一"), { QStringLiteral("yi1") } }, { QStringLiteral("不"), { QStringLiteral("bu4") } },
+            { QStringLiteral("一起"), { QStringLiteral("yi4"), QStringLiteral("qi3") } },
+            { QStringLiteral("学生"), { QStringLiteral("xue2"), QStringLiteral("sheng0") } },
+            { QStringLiteral("大学生"), { QStringLiteral("da4"), QStringLiteral("xue2"), QStringLiteral("sheng1") } } },
+        {}, 3
+    };
+    const struct {
+        const char* chinese;
+        const char* pinyin;
+        bool right;
+    } cases[] = {
+        { "第一课", "di4 yi1 ke4", true },
+        { "一个", "yi2 ge4", true },
+        { "一天", "yi4 tian1", true },
+        { "十一", "shi2 yi1", true },
+        { "一个", "yi4 ge4", false },
+        { "一天", "yi2 tian1", false },
+        { "一", "yi4", false },
+        { "一起", "yi4 qi3", true },
+        { "一起", "yi1 qi3", false },
+        { "不大", "bu2 da4", true },
+        { "不大", "bu4 da4", false },
+        { "不好", "bu4 hao3", true },
+        { "不好", "bu2 hao3", false },
+        { "对不起", "dui4 bu0 qi3", true },
+        { "不好", "bu0 hao3", false },
+        { "不。", "bu0", false },
+        { "学生", "xue2 sheng0", true },
+        { "学生", "xue2 sheng1", false },
+        { "大学生", "da4 xue2 sheng1", true },
+        { "大学生", "da4 xue2 sheng0", false },
+        { "我是学生，他是大学生。", "wo3 shi4 xue2 sheng0 ta1 shi4 da4 xue2 sheng1", true },
+    };
+    for (const auto& c : cases) {
+        const QStringList misread = misreadWords(lexicon, QString::fromUtf8(c.chinese), QString::fromLatin1(c.pinyin));
+        EXPECT_EQ(misread.isEmpty(), c.right)
+            << c.chinese << " " << c.pinyin << ": " << misread.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+// A listed word reads as its word list has it wherever it stands: in a lesson text or title, a word list, an
+// everyday sentence or a dialogue. A word listed twice is listed with one reading.
+TEST(SampleCourseSources, ListedWordsReadAsListedEverywhere)
+{
+    const Lexicon lexicon = sampleLexicon();
+    EXPECT_TRUE(lexicon.conflicts.isEmpty()) << lexicon.conflicts.join(QLatin1Char('\n')).toStdString();
+    // Readings a learner is easily taught wrong: the neutral tones of everyday speech.
+    const char* const kept[][2] = { { "喜欢", "xi3 huan0" }, { "学生", "xue2 sheng0" }, { "大学生", "da4 xue2 sheng1" },
+        { "小学生", "xiao3 xue2 sheng1" }, { "上", "shang0" }, { "里", "li0" } };
+    for (const auto& [chinese, pinyin] : kept)
+        EXPECT_EQ(lexicon.readings.value(QString::fromUtf8(chinese)).join(QLatin1Char(' ')), QLatin1String(pinyin))
+            << chinese;
+    QStringList problems;
+    const auto check = [&](const QString& where, const QString& chinese, const QString& pinyin) {
+        for (const QString& m : misreadWords(lexicon, chinese, pinyin))
+            problems.append(where + QStringLiteral(": ") + m);
+    };
+    for (const LessonCase& lesson : SampleLessons) {
+        const Sections parts = sections(sourceLines(QString::fromLatin1(lesson.file)));
+        for (const QString& part : { QStringLiteral("title"), QStringLiteral("text") })
+            for (const Line& l : nonEmpty(parts.value(part)))
+                check(QStringLiteral("%1:%2").arg(QString::fromLatin1(lesson.file)).arg(l.number), fields(l).value(0),
+                    fields(l).value(1));
+        for (const Line& l : nonEmpty(parts.value(QStringLiteral("words"))))
+            check(QStringLiteral("%1:%2").arg(QString::fromLatin1(lesson.file)).arg(l.number), fields(l).value(1),
+                fields(l).value(0));
+    }
+    for (const QString& file : { QStringLiteral("spoken/sentences.txt"), QStringLiteral("spoken/plain.txt"),
+             QStringLiteral("spoken/dialogues.txt") })
+        for (const Line& l : nonEmpty(sourceLines(file)))
+            if (fields(l).size() == 3)
+                check(QStringLiteral("%1:%2").arg(file).arg(l.number), fields(l).value(0), fields(l).value(1));
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " misread:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The real readings of the chart's syllables, from tests/course/readings.txt: syllable -> tones ("0" to "4").
+QMap<QString, QString> realReadings()
+{
+    QFile file(QStringLiteral(SYLLABLE_READINGS));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << SYLLABLE_READINGS;
+    QMap<QString, QString> out;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("//")))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString tones;
+        for (const QString& reading : parts.mid(1)) {
+            EXPECT_EQ(reading.size(), 2) << line.toStdString();
+            EXPECT_EQ(hanziCount(reading.mid(1)), 1) << line.toStdString();
+            tones += reading.at(0);
+        }
+        EXPECT_FALSE(out.contains(parts.value(0))) << line.toStdString();
+        out.insert(parts.value(0), tones);
+    }
+    return out;
+}
+
+// The chart offers each syllable only in tones in which Mandarin reads it, and holds every syllable of the table
+// that has a reading in tones 1 to 4.
+TEST(SampleCourseSources, ChartOffersOnlyRealReadings)
+{
+    const QMap<QString, QString> real = realReadings();
+    ASSERT_GE(real.size(), 400);
+    QStringList unreal;
+    QSet<QString> charted;
+    for (const Line& l : nonEmpty(sourceLines(QStringLiteral("syllables.txt")))) {
+        for (const QString& s : l.text.split(QLatin1Char(' ')).mid(1)) {
+            const auto m = QRegularExpression(QStringLiteral("^([a-z]+)([1-4]+)$")).match(s);
+            ASSERT_TRUE(m.hasMatch()) << s.toStdString();
+            charted.insert(m.captured(1));
+            if (!real.contains(m.captured(1)))
+                unreal.append(m.captured(1));
+            for (const QChar tone : m.captured(2))
+                if (real.contains(m.captured(1)) && !real.value(m.captured(1)).contains(tone))
+                    unreal.append(m.captured(1) + tone);
+        }
+    }
+    EXPECT_TRUE(unreal.isEmpty()) << unreal.join(QLatin1Char(' ')).toStdString();
+    QStringList missing;
+    for (auto it = real.cbegin(); it != real.cend(); ++it)
+        if (!charted.contains(it.key()) && it.value().contains(QRegularExpression(QStringLiteral("[1-4]"))))
+            missing.append(it.key());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -93,10 +93,10 @@ TEST_F(Alphabet1Test, EachToneIsWrittenWithItsMarkOnTheMarkedVowel)
     } rows[] = {
         { 22, 25, { "zhuāng", "", "zhuǎng", "zhuàng" }, 1 },
         { 4, 3, { "", "ér", "ěr", "èr" }, 2 },
-        { 10, 22, { "", "", "lüě", "lüè" }, 3 },
+        { 10, 23, { "", "", "", "lüè" }, 4 },
         { 3, 15, { "diū", "", "", "" }, 1 },
-        { 6, 17, { "guī", "guí", "guǐ", "guì" }, 1 },
-        { 8, 9, { "", "jióng", "jiǒng", "" }, 2 },
+        { 6, 17, { "guī", "", "guǐ", "guì" }, 1 },
+        { 8, 9, { "", "", "jiǒng", "" }, 3 },
         { 16, 7, { "", "", "", "rì" }, 4 },
     };
     for (const auto& row : rows) {

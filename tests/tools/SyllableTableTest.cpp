@@ -13,7 +13,7 @@
 TEST(SyllableTable, GroupsCountsAndToneFlagsAreThoseOfTheChart)
 {
     const QString letters = QStringLiteral("ABCDEFGHJKLMNOPQRSTWXYZ");
-    const int counts[] = { 5, 16, 34, 22, 3, 9, 19, 19, 14, 18, 24, 19, 23, 2, 17, 14, 14, 35, 19, 9, 14, 15, 36 };
+    const int counts[] = { 5, 16, 34, 22, 3, 9, 19, 19, 14, 18, 25, 18, 23, 2, 17, 14, 14, 35, 19, 9, 14, 15, 36 };
     const auto& groups = SyllableGroups();
     ASSERT_EQ(groups.size(), std::size_t(23));
 
@@ -40,16 +40,17 @@ TEST(SyllableTable, GroupsCountsAndToneFlagsAreThoseOfTheChart)
         }
     }
     EXPECT_EQ(total, 400);
-    EXPECT_EQ(recordings, 1263);
-    EXPECT_EQ(patterns.value(QStringLiteral("1111")), 190);
-    EXPECT_EQ(patterns.value(QStringLiteral("1011")), 59);
-    EXPECT_EQ(patterns.value(QStringLiteral("1101")), 32);
+    EXPECT_EQ(recordings, 1222);
+    EXPECT_EQ(patterns.value(QStringLiteral("1111")), 161);
+    EXPECT_EQ(patterns.value(QStringLiteral("1011")), 83);
+    EXPECT_EQ(patterns.value(QStringLiteral("1101")), 30);
+    EXPECT_EQ(patterns.value(QStringLiteral("0111")), 21);
     EXPECT_EQ(patterns.size(), 15);
     for (auto it = patterns.cbegin(); it != patterns.cend(); ++it) {
         if (it.value() < 20)
             continue;
-        EXPECT_TRUE(
-            it.key() == QLatin1String("1111") || it.key() == QLatin1String("1011") || it.key() == QLatin1String("1101"))
+        EXPECT_TRUE(it.key() == QLatin1String("1111") || it.key() == QLatin1String("1011")
+            || it.key() == QLatin1String("1101") || it.key() == QLatin1String("0111"))
             << it.key().toStdString();
     }
 }
@@ -84,8 +85,9 @@ TEST(SyllableTable, ChoosingAGroupReplacesTheTableAndAnUnknownLetterChangesNothi
         int index;
         const char* entry;
     } spots[] = { { "A", 1, "|a1101" }, { "E", 3, "|er0111" }, { "R", 7, "r|i0001" }, { "C", 1, "c|a1000" },
-        { "M", 6, "m|e1000" }, { "Y", 9, "y|o1000" }, { "L", 22, "lv|e0011" }, { "N", 22, "nv|e0001" },
-        { "D", 15, "di|u1000" }, { "G", 17, "gu|i1111" }, { "J", 9, "ji|ong0110" }, { "X", 14, "x|un1101" } };
+        { "M", 6, "m|ei0111" }, { "Y", 9, "y|o1000" }, { "L", 10, "li|a0010" }, { "L", 23, "lv|e0001" },
+        { "N", 22, "nv|e0001" }, { "D", 15, "di|u1000" }, { "G", 17, "gu|i1011" }, { "J", 9, "ji|ong0010" },
+        { "X", 14, "x|un1101" } };
     for (const auto& spot : spots) {
         ChartLetter = QString::fromLatin1(spot.letter);
         FillSyllableTable();
