@@ -10,8 +10,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace
@@ -84,6 +88,51 @@ double startOnce(const QString& program, const QString& display, const QString& 
     return double(shown - std::chrono::nanoseconds(started).count()) / 1e6;
 }
 
+// Whether a window manager has taken the screen of display: it names a check window on the root window, and the
+// check window names itself.
+bool windowManagerAnnounced(const QString& display)
+{
+    xcb_connection_t* c = xcb_connect(display.toLatin1().constData(), nullptr);
+    bool announced = false;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
+        const auto named = [&](xcb_window_t on) {
+            xcb_get_property_reply_t* reply
+                = xcb_get_property_reply(c, xcb_get_property(c, 0, on, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            xcb_window_t window = XCB_WINDOW_NONE;
+            if (reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply) >= 4)
+                window = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            std::free(reply);
+            return window;
+        };
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            const xcb_window_t check = named(root);
+            announced = check != XCB_WINDOW_NONE && named(check) == check;
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(c);
+    return announced;
+}
+
+// A server with the program's runs on it, with or without a window manager.
+struct Desktop {
+    Desktop(const char* name, bool withWindowManager)
+        : name(name)
+        , withWindowManager(withWindowManager)
+    {
+    }
+    const char* name;
+    bool withWindowManager;
+    QProcess server;
+    QProcess windowManager;
+    QString display;
+    bool failed = false;
+};
+
 } // namespace
 
 void MeasureStartUp()
@@ -96,34 +145,51 @@ void MeasureStartUp()
     if (::link(TESSALY_PATH, QFile::encodeName(program).constData()) != 0 && !QFile::copy(TESSALY_PATH, program))
         return;
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    for (const bool withWindowManager : { false, true }) {
-        if (withWindowManager && openbox.isEmpty())
+    // Both servers run at once and the runs alternate between them, so that a machine whose load changes while the
+    // figures are taken weighs on both rows alike.
+    Desktop desktops[2] = { { "startup/bare", false }, { "startup/wm", true } };
+    for (Desktop& d : desktops) {
+        d.failed = d.withWindowManager && openbox.isEmpty();
+        if (d.failed)
             continue;
-        QProcess server;
-        const QString display = startServer(server);
-        if (display.isEmpty())
-            return;
-        QProcess windowManager;
-        if (withWindowManager) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), display);
-            windowManager.setProcessEnvironment(env);
-            windowManager.start(openbox, { QStringLiteral("--sm-disable") });
-            // Time to take the screen and finish starting.
-            QThread::msleep(1500);
-        }
-        const char* name = withWindowManager ? "startup/wm" : "startup/bare";
-        const int runs = o.smoke ? 1 : std::max(5, o.repetitions);
-        for (int i = 0; i < runs; ++i) {
-            const double ms = startOnce(program, display, runtime.path());
+        d.display = startServer(d.server);
+        d.failed = d.display.isEmpty();
+        if (d.failed || !d.withWindowManager)
+            continue;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), d.display);
+        d.windowManager.setProcessEnvironment(env);
+        d.windowManager.start(openbox, { QStringLiteral("--sm-disable") });
+        // It announces itself once it has taken the screen, then finishes starting.
+        QElapsedTimer waited;
+        waited.start();
+        while (!windowManagerAnnounced(d.display) && waited.elapsed() < 30000)
+            QThread::msleep(20);
+        d.failed = !windowManagerAnnounced(d.display);
+        if (d.failed)
+            std::fprintf(stderr, "tessaly_bench: openbox did not take the screen\n");
+        else
+            QThread::msleep(500);
+    }
+    const int runs = o.smoke ? 1 : std::max(5, o.repetitions);
+    for (int i = 0; i < runs; ++i) {
+        // Each goes first in every other round.
+        for (int k = 0; k < 2; ++k) {
+            Desktop& d = desktops[(i + k) % 2];
+            if (d.failed)
+                continue;
+            const double ms = startOnce(program, d.display, runtime.path());
             if (ms < 0) {
                 std::fprintf(stderr, "tessaly_bench: the program did not reach the lesson chooser\n");
-                break;
+                d.failed = true;
+                continue;
             }
-            Samples()[name].push_back(ms / 1000);
+            Samples()[d.name].push_back(ms / 1000);
         }
-        stop(windowManager);
-        stop(server);
+    }
+    for (Desktop& d : desktops) {
+        stop(d.windowManager);
+        stop(d.server);
     }
     QFile::remove(program);
 }

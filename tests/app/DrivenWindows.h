@@ -67,7 +67,8 @@ protected:
         m_program.waitForFinished(5000);
     }
 
-    // The next line the driver writes that starts with prefix (lines before it are dropped); empty after timeoutMs.
+    // The next line the driver writes that starts with prefix (lines before it are passed over); empty after
+    // timeoutMs.
     QByteArray line(const QByteArray& prefix, int timeoutMs)
     {
         QElapsedTimer waited;
@@ -77,6 +78,7 @@ protected:
             while ((end = m_out.indexOf('\n')) >= 0) {
                 const QByteArray l = m_out.left(end);
                 m_out.remove(0, end + 1);
+                m_lines.append(l);
                 if (l.startsWith(prefix))
                     return l;
             }
@@ -130,4 +132,6 @@ protected:
     QTemporaryDir m_dir;
     QProcess m_program;
     QByteArray m_out;
+    // Every line the driver has written so far.
+    QList<QByteArray> m_lines;
 };

@@ -3,8 +3,9 @@
 //   windows                        prints "window <name> <native id> <exposed 0|1>" for every shown window, then "done"
 //   click <window> <control> [i]   clicks the middle of the control so named (element i of an array), then "done"
 //   close <window>                 closes the window as a window manager does, then "done"
-// It prints "ready" once the lesson chooser is on screen, "pressed <window>" for every mouse press the program gets
-// from the window system (a click made by another client), and "box: <text>" for any message box, which it closes.
+// It prints "ready" once the lesson chooser is on screen, "shown <window>" for every window the program shows (an
+// unnamed one as "?"), "pressed <window>" for every mouse press the program gets from the window system (a click made
+// by another client), and "box: <text>" for any message box, which it closes.
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -86,12 +87,18 @@ void closeMessageBoxes()
     }
 }
 
-// Tells the presses that come from the window system, not those the driver makes itself.
+// Tells the windows shown, and the presses that come from the window system, not those the driver makes itself.
 class PressReporter : public QObject
 {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show) {
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) {
+                const QByteArray name = widget->objectName().toLatin1();
+                report("shown " + (name.isEmpty() ? QByteArray("?") : name));
+            }
+        }
         if (event->type() == QEvent::MouseButtonPress && !m_driving) {
             if (auto* window = qobject_cast<QWindow*>(watched)) {
                 const QWidget* form = QWidget::find(window->winId());
