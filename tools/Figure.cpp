@@ -140,9 +140,9 @@ void Figure::Form_Load()
 
 void Figure::Form_Unload(int& Cancel)
 {
-    CloseSharedPlayer();
     HideDictionary();
     CurrentTask = ActivityToolClosed;
+    CloseSharedPlayer();
     ShownCode.clear();
     NumberCode.clear();
     CellCount = 0;
