@@ -286,6 +286,13 @@ Table makeTable()
         !loadGaps.empty(), milliseconds(longestGap), count(double(over)) + " syllables with a gap over 10 ms",
         "≤ 10 ms", longestGap <= 0.010);
 
+    const std::vector<double>& soundStops = Samples()["sound/stop"];
+    const double latestSilence = soundStops.empty() ? 0 : *std::max_element(soundStops.begin(), soundStops.end());
+    t.judged("Sound on the server's null sink: a play stopped in mid-sound to its last sound heard, median of "
+            + count(double(soundStops.size())),
+        !soundStops.empty(), milliseconds(Median(soundStops)), "max " + milliseconds(latestSilence), "≤ 30 ms",
+        latestSilence <= 0.030);
+
     const double lookupFloor = timeOf("lookup/floor");
     const double lookup = timeOf("lookup/search");
     const double searches = std::max(1.0, note("lookup/searches"));

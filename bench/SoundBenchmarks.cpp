@@ -472,6 +472,56 @@ void underLoad(benchmark::State& state)
     stress.terminate();
     stress.waitForFinished(5000);
 }
+
+// A sound cut off in mid-play, as a window's Stop or its closing cuts the shared player's: from the Stop to the last
+// sound the sink's monitor hears (up to the next play, 400 ms on), 20 times, stopped 100 to 290 ms into a 700 ms
+// recording.
+void stopToSilence(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!noiseChainOnServer(dir, state))
+        return;
+    const QString path = dir.path() + QStringLiteral("/long.wav");
+    if (!WriteNoiseSound(path, 700, 99)) {
+        state.SkipWithError("cannot write the recordings");
+        return;
+    }
+    ServerStage stage(dir, QStringLiteral("SoundStopStage"));
+    if (!stage.record(state))
+        return;
+    MMControl& player = stage.player();
+    SinkMonitor& monitor = stage.monitor;
+    for (auto _ : state) {
+        std::vector<Clock::time_point> played;
+        std::vector<Clock::time_point> stops;
+        for (int i = 0; i < 20; ++i) {
+            runFor(400);
+            played.push_back(Clock::now());
+            PlaySound(path, 0);
+            runFor(100 + 10 * i);
+            stops.push_back(Clock::now());
+            player.Stop();
+        }
+        runFor(400);
+        const std::vector<float> x = ToFloat(monitor.samples());
+        std::vector<double> silences;
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            // The last loud sample before the next play.
+            const qint64 from = monitor.indexAt(stops[i]);
+            const qint64 to = i + 1 < stops.size() ? monitor.indexAt(played[i + 1]) : qint64(x.size());
+            double last = 0;
+            for (qint64 k = to - 1; k >= from; --k) {
+                if (std::abs(x[std::size_t(k)]) > 0.02f) {
+                    last = std::max(0.0, seconds(monitor.timeOf(k) - stops[i]));
+                    break;
+                }
+            }
+            silences.push_back(last);
+            Samples()["sound/stop"].push_back(last);
+        }
+        state.SetIterationTime(Median(silences));
+    }
+}
 #endif
 
 } // namespace
@@ -526,6 +576,10 @@ void RegisterSoundBenchmarks()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(1);
         benchmark::RegisterBenchmark("sound/server-load", underLoad)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("sound/server-stop", stopToSilence)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(1);

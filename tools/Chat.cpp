@@ -362,6 +362,7 @@ void Chat::Command3_Click()
 
 void Chat::Form_Unload(int& Cancel)
 {
+    StopWindowSound(*this);
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);
     CurrentTask = ActivityToolClosed;

@@ -375,6 +375,7 @@ void SentencesSingle::Command6_Click()
 
 void SentencesSingle::Form_Unload(int& Cancel)
 {
+    StopWindowSound(*this);
     Timer1.setEnabled(false);
     CurrentTask = ActivityToolClosed;
     HideDictionary();

@@ -339,6 +339,7 @@ void Surname::Command1_Click()
 
 void Surname::Form_Unload(int& Cancel)
 {
+    StopWindowSound(*this);
     Timer1.setEnabled(false);
     CurrentTask = ActivityToolClosed;
     HideDictionary();

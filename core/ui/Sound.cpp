@@ -15,12 +15,14 @@ WindowLink<MMControl*> g_player;
 WindowLink<std::function<void(const QString&)>> g_toneDisplay;
 WindowLinkTable<qint16, std::function<void()>> g_queueEndSteps;
 WindowLink<std::function<int()>> g_lessonListIndex;
-// The window whose unload ends the sound on the shared player.
+// The window whose unload ends the sound on the shared player, and its link.
+const Form* g_soundOwnerForm = nullptr;
 Windows::LinkId g_soundOwner = 0;
 
 // Another sound takes the shared player: the window that owned the last one no longer stops it.
 void releaseSound()
 {
+    g_soundOwnerForm = nullptr;
     if (g_soundOwner != 0)
         Windows::RemoveLink(std::exchange(g_soundOwner, 0));
 }
@@ -125,10 +127,20 @@ void ShowTone(const QString& tone)
 void StopWithWindow(const Form& owner)
 {
     releaseSound();
+    g_soundOwnerForm = &owner;
     g_soundOwner = Windows::AddLink(owner, [] {
         g_soundOwner = 0;
+        g_soundOwnerForm = nullptr;
         stopSound();
     });
+}
+
+void StopWindowSound(const Form& owner)
+{
+    if (g_soundOwner == 0 || g_soundOwnerForm != &owner)
+        return;
+    releaseSound();
+    stopSound();
 }
 
 void PlaySound(const QString& path, qint16 code)

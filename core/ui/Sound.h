@@ -20,6 +20,8 @@ void ShowTone(const QString& tone);
 // with the window that started it: while no other sound has been started since, the
 // window's unload empties the queue and closes the player if it still plays.
 void StopWithWindow(const Form& owner);
+// The window's unload calls it first: the sound it owns ends now, not after the rest of its unload.
+void StopWindowSound(const Form& owner);
 
 // The backdrop registers its shared player and its tone display: links that end when
 // it unloads (an empty value ends them sooner).

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sndfile.h>
 #include <vector>
@@ -391,6 +392,41 @@ TEST_F(SoundTest, ANewQueueReplacesTheOneInPlay)
     EXPECT_EQ(
         opened(), (QStringList { syllablePath("N", "ni3"), syllablePath("X", "xie4"), syllablePath("X", "xie5") }));
     EXPECT_EQ(ends, QStringList { "Vocabulary.Common05" });
+}
+
+// A window's unload ends at once the sound it owns (see StopWithWindow), and only that sound.
+TEST_F(SoundTest, StopWindowSoundEndsOnlyTheSoundTheWindowOwns)
+{
+    Form window(QStringLiteral("Speaker"));
+    Form other(QStringLiteral("Other"));
+    const struct {
+        const char* name;
+        std::function<void()> after; // what happens once the window's queue has started
+        const Form* stopping;
+        bool stopped;
+    } cases[] = {
+        { "its own queue", [] {}, &window, true },
+        { "another window's unload", [] {}, &other, false },
+        { "a sound started since by someone else", [this] { PlaySound(syllablePath("X", "xie4"), 0); }, &window,
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QueueSyllables(QStringLiteral("ni3 hao3 ma0"));
+        StopWithWindow(window);
+        ASSERT_TRUE(fake.finish(player.get()));
+        c.after();
+        const int before = int(opened().size());
+        StopWindowSound(*c.stopping);
+        EXPECT_EQ(fake.isPlaying(player.get()), !c.stopped);
+        if (c.stopped) {
+            EXPECT_EQ(PlayQueueCount, 0);
+            fake.deliver();
+            EXPECT_EQ(int(opened().size()), before) << "a syllable followed the stop";
+        }
+        player->Close();
+        fake.deliver();
+    }
 }
 
 TEST_F(SoundTest, TheNumbersToolsShorterListIsNeverReadPast)

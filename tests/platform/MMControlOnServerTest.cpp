@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -107,6 +108,52 @@ TEST_P(MMControlOnServerTest, CommandInMidPlayIsHeardAsItReports)
     } else {
         EXPECT_LT(rms(x, cutAt + 300 * Ms, cutAt + 1000 * Ms), 0.01) << "sound went on after " << c.command;
     }
+}
+
+// The moment of the last sound in the recording, in ms after at; 0 when none was rendered after it.
+double soundAfterMs(const SinkMonitor& monitor, const std::vector<float>& x, Clock::time_point at)
+{
+    for (qint64 i = qint64(x.size()) - 1, from = monitor.indexAt(at); i >= from; --i) {
+        if (std::abs(x[size_t(i)]) > 0.02f)
+            return std::max(0.0, std::chrono::duration<double, std::milli>(monitor.timeOf(i) - at).count());
+    }
+    return 0;
+}
+
+// The command cut in mid-play ends the sound within 30 ms as the learner hears it (in the median of five, each
+// within 50 ms): Stop, Prev and Close leave silence, a Play over it is heard from its start, whole, with nothing of
+// the play it replaced.
+TEST_P(MMControlOnServerTest, CommandEndsThePlayAtOnce)
+{
+    const Case& c = GetParam();
+    std::vector<double> ms;
+    for (int round = 0; round < 5; ++round) {
+        open(QStringLiteral("a.wav"));
+        m_player->Play();
+        RunFor(150 + 40 * round);
+        const Clock::time_point cut = Clock::now();
+        if (c.heardAfter)
+            m_player->setFrom(0);
+        (m_player.get()->*c.send)();
+        if (c.heardAfter) {
+            RunFor(900);
+            const std::vector<float> x = ToFloat(m_monitor.samples());
+            const HeardSound h = FindSound(x, m_a, m_monitor.indexAt(cut));
+            EXPECT_TRUE(h.intact()) << "round " << round << ": whole " << h.whole << ", first ms " << h.attack
+                                    << ", last 10 ms " << h.end;
+            ms.push_back(std::chrono::duration<double, std::milli>(m_monitor.timeOf(h.onset) - cut).count());
+        } else {
+            RunFor(700);
+            ms.push_back(soundAfterMs(m_monitor, ToFloat(m_monitor.samples()), cut));
+        }
+        m_player->Stop();
+        RunFor(100);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf(
+        "%s in mid-play: the change heard %.1f ms after it (median), %.1f ms (worst)\n", c.command, ms[2], ms.back());
+    EXPECT_LE(ms[2], 30);
+    EXPECT_LE(ms.back(), 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, MMControlOnServerTest,
