@@ -6,7 +6,17 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+#include <cstdio>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace
+{
+
+int runProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(BuildInfo::ProductName);
@@ -24,4 +34,19 @@ int main(int argc, char** argv)
     const int result = app.exec();
     Windows::UnloadAll();
     return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int result = runProgram(argc, argv);
+    // Qt 6.4's sound output closes its PulseAudio connections from the exit handlers while their threads still run:
+    // a message from the server arriving then (any program's sound changes the sink) crashes the program as it ends.
+    // Once the application is gone nothing is left to do, so the process ends here, before those handlers.
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    _exit(result);
 }

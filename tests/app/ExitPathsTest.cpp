@@ -1,4 +1,5 @@
-// Every way of ending the real program ends the process at once with code 0 and writes no file.
+// Every way of ending the real program ends the process at once with code 0 and writes no file, leaving its
+// sound-server connections to the process's end.
 #include "DrivenProgram.h"
 
 #include <QDir>
@@ -72,10 +73,15 @@ TEST_P(ExitPathsTest, EndsTheProcessWithCodeZeroCreatingNoFile)
     ending.start();
     const bool ended = WaitForEnd(program);
     out += program.readAllStandardOutput();
-    EXPECT_TRUE(ended) << "still running " << ending.elapsed() << " ms after the action";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    // What the program wrote on standard error goes with every failure: a sanitizer's report, a crash's cause.
+    const std::string err = "its standard error:\n" + program.readAllStandardError().toStdString();
+    EXPECT_TRUE(ended) << "still running " << ending.elapsed() << " ms after the action; " << err;
+    if (program.exitStatus() == QProcess::CrashExit)
+        ADD_FAILURE() << "ended by signal " << program.exitCode() << "; " << err;
+    else
+        EXPECT_EQ(program.exitCode(), 0) << err;
     EXPECT_FALSE(out.contains("box: ")) << out.toStdString();
+    EXPECT_FALSE(out.contains("sound server: ")) << out.toStdString();
     EXPECT_EQ(files(), m_before);
 }
 

@@ -6,7 +6,9 @@
 //   escape           press Esc in the main menu
 //   close-backdrop   close the backdrop as a window manager does
 //   close-menu       close the main menu as a window manager does
-// It prints "acted" when it has acted and "box: <text>" for any message box, which it then closes.
+// It prints "acted" when it has acted and "box: <text>" for any message box, which it then closes, and "sound
+// server: ..." when a connection to the sound server is closed once the application is gone: its thread may then be
+// handling a message from the server, which crashes the program as it ends.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +19,9 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <dlfcn.h>
+
+struct pa_context;
 
 namespace
 {
@@ -118,3 +123,14 @@ void startDriver()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(startDriver)
+
+// Stands before the sound library's own, to which it passes every call.
+extern "C" void pa_context_disconnect(pa_context* context)
+{
+    if (!QCoreApplication::instance())
+        report("sound server: connection closed after the application");
+    using Disconnect = void (*)(pa_context*);
+    static const auto next = reinterpret_cast<Disconnect>(dlsym(RTLD_NEXT, "pa_context_disconnect"));
+    if (next)
+        next(context);
+}
