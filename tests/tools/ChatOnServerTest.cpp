@@ -25,16 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr quint16 Port = 5123;
 const QHostAddress Tutor(QStringLiteral("127.0.0.2"));
 
-QByteArray settingsBytes(std::array<qint16, 4> octets, qint16 port)
-{
-    QByteArray bytes;
-    for (const qint16 field : { qint16(0), octets[0], octets[1], octets[2], octets[3], port }) {
-        bytes.append(char(field & 0xFF));
-        bytes.append(char((field >> 8) & 0xFF));
-    }
-    return bytes;
-}
-
 // A syllable as the course records it: espeak-ng's Mandarin voice.
 bool speak(const QString& file, const QString& syllable)
 {

@@ -25,16 +25,6 @@ namespace
 const QHostAddress Tutor(QStringLiteral("127.0.0.2"));
 constexpr quint16 Port = 5123;
 
-QByteArray settingsBytes(std::array<qint16, 4> octets, qint16 port)
-{
-    QByteArray bytes;
-    for (const qint16 field : { qint16(0), octets[0], octets[1], octets[2], octets[3], port }) {
-        bytes.append(char(field & 0xFF));
-        bytes.append(char((field >> 8) & 0xFF));
-    }
-    return bytes;
-}
-
 } // namespace
 
 class ChatTest : public ToolFixture
@@ -91,15 +81,6 @@ protected:
         QInputMethodEvent typed;
         typed.setCommitString(text);
         QApplication::sendEvent(input, &typed);
-    }
-
-    QStringList spokenFiles() const
-    {
-        QStringList out;
-        for (const auto& c : player.commands(shared()))
-            if (c.command == QLatin1String("Open"))
-                out.append(c.fileName.mid(AppFolder.size()));
-        return out;
     }
 };
 

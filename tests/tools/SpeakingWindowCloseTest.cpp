@@ -17,16 +17,6 @@
 namespace
 {
 
-QByteArray settingsBytes(std::array<qint16, 4> octets, qint16 port)
-{
-    QByteArray bytes;
-    for (const qint16 field : { qint16(0), octets[0], octets[1], octets[2], octets[3], port }) {
-        bytes.append(char(field & 0xFF));
-        bytes.append(char((field >> 8) & 0xFF));
-    }
-    return bytes;
-}
-
 // Notes whether the shared player still played when the watched window was shown.
 class ShowWatch : public QObject
 {
@@ -68,15 +58,6 @@ protected:
         SpokenCount = 1;
         SpokenCategorisedCount = 1;
         SpokenLoaded = true;
-    }
-
-    QStringList opened() const
-    {
-        QStringList out;
-        for (const auto& c : player.commands(shared()))
-            if (c.command == QLatin1String("Open"))
-                out.append(c.fileName.mid(AppFolder.size()));
-        return out;
     }
 };
 
@@ -128,7 +109,7 @@ TEST_F(SpeakingWindowCloseTest, ClosedAfterSomeSyllablesTheRestIsNotSpoken)
             for (int i = 0; i < heard; ++i)
                 ASSERT_TRUE(player.finish(shared()));
             ASSERT_TRUE(player.isPlaying(shared()));
-            ASSERT_EQ(opened().size(), heard + 1);
+            ASSERT_EQ(spokenFiles().size(), heard + 1);
 
             ShowWatch menu(tools(), [&] { return player.isPlaying(shared()); });
             window->close();
@@ -141,7 +122,7 @@ TEST_F(SpeakingWindowCloseTest, ClosedAfterSomeSyllablesTheRestIsNotSpoken)
             // Nothing of the queue follows, whatever the player reports now.
             player.deliver();
             player.finish(shared());
-            EXPECT_EQ(opened().size(), heard + 1);
+            EXPECT_EQ(spokenFiles().size(), heard + 1);
             EXPECT_FALSE(player.isPlaying(shared()));
         }
     }
