@@ -76,15 +76,6 @@ protected:
         tool().ListView1.SelectItem(row);
         tool().ListView1_ItemClick(row);
     }
-
-    QStringList spokenFiles() const
-    {
-        QStringList out;
-        for (const auto& c : player.commands(shared()))
-            if (c.command == QLatin1String("Open"))
-                out.append(c.fileName.mid(AppFolder.size()));
-        return out;
-    }
 };
 
 TEST_F(SentencesSingleTest, OpeningLoadsTheSentencesOnceAndClearsTheAutomaticLookUp)
